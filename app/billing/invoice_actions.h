@@ -40,8 +40,9 @@ class InvoiceActions {
     // Opens an https address in the browser; `done` once the browser was asked.
     std::function<void(const std::string& url, std::function<void(bool)> done)> openPage{};
     // The save dialog: the written path, none when the member cancelled.
-    std::function<void(platform::SaveFileRequest, platform::Callback<std::optional<std::string>>)>
-        saveFile{};
+    using SaveFile = std::function<void(platform::SaveFileRequest,
+                                        platform::Callback<std::optional<std::string>>)>;
+    SaveFile saveFile{};
   };
 
   InvoiceActions(MembershipState& state, core::SessionApi api, ::texts::Language language,

@@ -96,6 +96,11 @@ void MembershipState::finish(const std::shared_ptr<Pending>& pending) {
   for (auto& ended : std::exchange(waiting_, {})) ended();
 }
 
+void MembershipState::chooseGroup(std::int64_t id) {
+  form_.group = id;
+  load();
+}
+
 void MembershipState::chooseGateway(std::string gateway) {
   form_.gateway = std::move(gateway);
   changed_.notify();
@@ -144,6 +149,31 @@ void MembershipState::act(core::ApiRequest request, Notice noticeOf) {
                          if (!answer) return fail(answer.error());
                          if (noticeOf && hooks_.message)
                            if (const auto notice = noticeOf(*answer)) hooks_.message(*notice);
+                         reloadThenEnd();
+                       });
+}
+
+void MembershipState::changeGroup(GroupChangeWhen when) {
+  const auto* shown = offer();
+  if (!api_.signedIn() || !shown || busy_) return;
+  busy_ = true;
+  changed_.notify();
+  core::ApiRequest request{.method = "POST", .path = kPremiumGroupChangePath};
+  request.headers.emplace_back("X-App-Channel", "direct");
+  request.body = premiumGroupChangeBody(*shown, when);
+  std::optional<std::string> name;
+  json date;
+  if (when != GroupChangeWhen::Cancel) {
+    const auto& group = common::memberOrNull(*shown, "group_name");
+    if (group.is_string()) name = shownValue(group);
+    date = common::memberOrNull(*shown, "premium_expires_at");
+  }
+  auto notice = groupChangeNotice(when, name, date, api_.session().fields().timeZone, language_);
+  request_ = api_.call(std::move(request),
+                       [this, notice = std::move(notice)](platform::Result<json> answer) {
+                         if (!answer) return fail(answer.error());
+                         if (notice && hooks_.message) hooks_.message(*notice);
+                         form_.group.reset();
                          reloadThenEnd();
                        });
 }

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "billing/membership_form.h"
+#include "billing/offer_groups.h"
 #include "cards/card_load.h"
 #include "cards/load_cycle.h"
 #include "common/observable.h"
@@ -49,7 +50,12 @@ class MembershipState {
   // while a request runs; after success the notice `noticeOf` gives, if any, then a reload.
   using Notice = std::function<std::optional<std::string>(const nlohmann::json& answer)>;
   void act(core::ApiRequest request, Notice noticeOf = {});
+  // Moves the member to the offer's group now or at renewal, or drops a scheduled move; a move
+  // names the group afterwards. The chosen group is let go, so the reload asks for the server's.
+  void changeGroup(GroupChangeWhen when);
 
+  // The group of the next offer: the reload asks for it.
+  void chooseGroup(std::int64_t id);
   void chooseGateway(std::string gateway);
   void choosePlan(std::string plan);
   void chooseDestination(std::int64_t id);

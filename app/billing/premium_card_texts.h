@@ -62,6 +62,32 @@ inline constexpr TextRow kInvoiceCancelled{"billing_invoice_cancelled", "Premium
 inline constexpr TextRow kTransactionSubmitted{"billing_transaction_submitted", "Transaction submitted. It will be checked on the blockchain.", "Transaksi dihantar. Ia akan disemak di blockchain.", "交易已提交，将在区块链上核验。", "交易已提交，將在區塊鏈上核驗。"};
 inline constexpr TextRow kPaypalNotConfirmed{"billing_paypal_not_confirmed", "PayPal has not confirmed the payment yet.", "PayPal belum mengesahkan pembayaran.", "PayPal 尚未确认付款。", "PayPal 尚未確認付款。"};
 inline constexpr TextRow kStripeNotConfirmed{"billing_stripe_not_confirmed", "Stripe has not confirmed the payment yet.", "Stripe belum mengesahkan pembayaran.", "Stripe 尚未确认付款。", "Stripe 尚未確認付款。"};
+// The transaction-hash dialog and copying.
+inline constexpr TextRow kHashDialogText{"billing_hash_dialog_text", "After paying, paste the transaction hash (TxID) from your wallet or the blockchain explorer. Premium is activated only after the payment is verified on the blockchain.", "Selepas membayar, tampal hash transaksi (TxID) daripada dompet anda atau penjelajah blockchain. Premium diaktifkan hanya selepas pembayaran disahkan di blockchain.", "付款后，请粘贴钱包或区块链浏览器中的交易哈希（TxID）。付款在区块链上验证后才会开通 Premium。", "付款後，請貼上錢包或區塊鏈瀏覽器中的交易雜湊（TxID）。付款在區塊鏈上驗證後才會開通 Premium。"};
+inline constexpr TextRow kTransactionHash{"billing_transaction_hash", "Transaction hash", "Hash transaksi", "交易哈希", "交易雜湊"};
+inline constexpr TextRow kSubmit{"billing_submit", "Submit", "Hantar", "提交", "提交"};
+inline constexpr TextRow kCopied{"billing_copied", "Copied to clipboard", "Disalin ke papan keratan", "已复制到剪贴板", "已複製到剪貼簿"};
+// The subscription.
+inline constexpr TextRow kSubscriptionStopped{"billing_subscription_stopped", "Subscription cancelled: your access stays until {date}.", "Langganan dibatalkan: akses anda kekal sehingga {date}.", "订阅已取消：您的权限保留至 {date}。", "訂閱已取消：您的權限保留至 {date}。"};
+inline constexpr TextRow kSubscriptionRenews{"billing_subscription_renews", "Subscription active: renews automatically on {date}.", "Langganan aktif: diperbaharui secara automatik pada {date}.", "订阅有效：将于 {date} 自动续期。", "訂閱有效：將於 {date} 自動續期。"};
+inline constexpr TextRow kPaypalNoRestart{"billing_paypal_no_restart", "PayPal cannot restart a cancelled subscription: you can subscribe again when your access ends.", "PayPal tidak boleh memulakan semula langganan yang dibatalkan: anda boleh melanggan semula apabila akses anda tamat.", "PayPal 无法恢复已取消的订阅：您的权限结束后可以重新订阅。", "PayPal 無法恢復已取消的訂閱：您的權限結束後可以重新訂閱。"};
+inline constexpr TextRow kCancelSubscription{"billing_cancel_subscription", "Cancel subscription", "Batalkan langganan", "取消订阅", "取消訂閱"};
+inline constexpr TextRow kKeepSubscription{"billing_keep_subscription", "Keep my subscription", "Kekalkan langganan saya", "保留我的订阅", "保留我的訂閱"};
+inline constexpr TextRow kStopRenewal{"billing_stop_renewal", "Stop the automatic renewal? You keep your access until the end of the period you have paid for.", "Hentikan pembaharuan automatik? Anda mengekalkan akses sehingga akhir tempoh yang telah anda bayar.", "停止自动续期？您的权限将保留至已付费周期结束。", "停止自動續期？您的權限將保留至已付費週期結束。"};
+// The receipt.
+inline constexpr TextRow kReceiptNumber{"billing_receipt_number", "Receipt number", "Nombor resit", "收据编号", "收據編號"};
+inline constexpr TextRow kReceiptMember{"billing_receipt_member", "Member", "Ahli", "会员", "會員"};
+inline constexpr TextRow kReceiptPeriod{"billing_receipt_period", "Premium period", "Tempoh Premium", "Premium 期间", "Premium 期間"};
+inline constexpr TextRow kReceiptBilled{"billing_receipt_billed", "Amount billed", "Jumlah dibilkan", "账单金额", "帳單金額"};
+inline constexpr TextRow kReceiptPaid{"billing_receipt_paid", "Paid", "Dibayar", "已付", "已付"};
+inline constexpr TextRow kReceiptOverpaid{"billing_receipt_overpaid", "Overpaid", "Terlebih bayar", "多付", "多付"};
+inline constexpr TextRow kReceiptRate{"billing_receipt_rate", "Exchange rate", "Kadar pertukaran", "汇率", "匯率"};
+inline constexpr TextRow kReceiptNetwork{"billing_receipt_network", "Network", "Rangkaian", "网络", "網路"};
+inline constexpr TextRow kReceiptTransaction{"billing_receipt_transaction", "Transaction", "Transaksi", "交易", "交易"};
+inline constexpr TextRow kReceiptExplorer{"billing_receipt_explorer", "View in explorer", "Lihat dalam penjelajah", "在浏览器中查看", "在瀏覽器中查看"};
+inline constexpr TextRow kReceiptVerified{"billing_receipt_verified", "Verified", "Disahkan", "验证时间", "驗證時間"};
+inline constexpr TextRow kReceiptCreditNotes{"billing_receipt_credit_notes", "Credit notes", "Nota kredit", "贷项通知单", "貸項通知單"};
+inline constexpr TextRow kReceiptNoCreditNotes{"billing_receipt_no_credit_notes", "None", "Tiada", "无", "無"};
 // clang-format on
 
 }  // namespace billing::premium_card_texts

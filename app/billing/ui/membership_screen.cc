@@ -5,7 +5,11 @@
 #include <utility>
 
 #include "billing/membership_texts.h"
+#include "billing/offer_groups.h"
+#include "billing/premium_card_texts.h"
 #include "billing/premium_records.h"
+#include "billing/subscription_status.h"
+#include "billing/ui/receipt_screen.h"
 #include "cards/ui/busy_indicator.h"
 #include "common/json_fields.h"
 #include "common/texts/app_localizations.h"
@@ -19,6 +23,7 @@ namespace {
 
 using nlohmann::json;
 namespace t = membership_texts;
+namespace ct = premium_card_texts;
 
 Gtk::Label* textLine(const std::string& name, const std::string& text) {
   auto* label = Gtk::make_managed<Gtk::Label>(text);  // plain text, never markup
@@ -80,7 +85,18 @@ MembershipScreen::MembershipScreen(common::ui::AppScope& scope, MembershipServic
                   [this](const std::string& url, std::function<void(bool)> done) {
                     if (!services_.openUrl) return done(false);
                     services_.openUrl(url, std::move(done));
-                  }}) {
+                  }}),
+      actions_(state_, core::SessionApi(scope.states.session), language_,
+               {.message =
+                    [&scope](const std::string& text) {
+                      account::ui::showAreaMessage(scope, text, /*replace=*/true);
+                    },
+                .openPage =
+                    [this](const std::string& url, std::function<void(bool)> done) {
+                      if (!services_.openUrl) return done(false);
+                      services_.openUrl(url, std::move(done));
+                    },
+                .saveFile = services_.saveFile}) {
   common::ui::packRefreshButton(header_, reload_, "membership_refresh",
                                 std::string(t::kRefresh.form(language_)),
                                 [this] { state_.load(); });
@@ -92,7 +108,7 @@ MembershipScreen::MembershipScreen(common::ui::AppScope& scope, MembershipServic
   start_.afterFirstFrame([this] { state_.load(); });
 }
 
-MembershipScreen::~MembershipScreen() = default;
+MembershipScreen::~MembershipScreen() { *open_ = false; }
 
 void MembershipScreen::render() {
   cards::ui::keepingFocus(holder_, [this] { replaceBody(); },
@@ -141,12 +157,15 @@ void MembershipScreen::addOfferCard(const json& offer) {
   frame->add(*card);
   card->pack_start(*heading("premium_offer_heading", offerHeading(offer, language_)),
                    Gtk::PACK_SHRINK);
-  // The group items, the tax line and the subscription block take their places here.
+  addGroupItems(*card, offer);
   card->pack_start(*textLine("premium_offer_price", priceLine(offer, language_)), Gtk::PACK_SHRINK);
   if (reading.contributionMode && !reading.upgrade && !reading.websiteContributions)
     card->pack_start(
         *textLine("contribution_may_give_more", std::string(t::kMayGiveMore.form(language_))),
         Gtk::PACK_SHRINK);
+  if (const auto tax = offerTaxLine(offer, state_.form(), language_))
+    card->pack_start(*textLine(tax->key, tax->text), Gtk::PACK_SHRINK);
+  addSubscription(*card, offer);
   if (!reading.complimentary && !reading.priceSet)
     card->pack_start(
         *textLine("premium_price_missing", std::string(t::kNoPriceNote.form(language_))),
@@ -157,6 +176,19 @@ void MembershipScreen::addOfferCard(const json& offer) {
   const char* keys[] = {"premium_membership_active", "premium_seat_expiry", "premium_renew_hint"};
   for (std::size_t i = 0; i < active.size() && i < std::size(keys); ++i)
     card->pack_start(*textLine(keys[i], active[i]), Gtk::PACK_SHRINK);
+  if (!active.empty()) addGroupChange(*card, offer);
+  if (const auto button = groupSwitchButton(offer, state_.busy(), language_)) {
+    auto* change = Gtk::make_managed<Gtk::Button>(button->label);
+    change->set_name(button->key);
+    change->set_image_from_icon_name("media-playlist-repeat-symbolic");
+    change->set_always_show_image(true);
+    change->set_halign(Gtk::ALIGN_START);
+    change->set_sensitive(button->enabled);
+    change->signal_clicked().connect([this] {
+      if (const auto* shown = state_.offer(); shown && !state_.busy()) confirmGroupSwitch(*shown);
+    });
+    card->pack_start(*change, Gtk::PACK_SHRINK);
+  }
   if (!reading.websiteContributions) addRequestButton(*card, offer);
   holder_.pack_start(*frame, Gtk::PACK_SHRINK);
 }
@@ -300,20 +332,228 @@ void MembershipScreen::addInvoices(const json& offer) {
         Gtk::PACK_SHRINK);
     return;
   }
-  for (const auto& invoice : invoices) {
-    const auto reference = shownMember(invoice, "invoice_reference");
-    const auto amount = textOf(invoice, "status") == "COMPLIMENTARY"
-                            ? std::string(t::kComplimentaryPremium.form(language_))
-                            : shownMember(invoice, "billing_currency") + " " +
-                                  shownMember(invoice, "billing_amount");
-    const ::texts::TextParam params[] = {{"reference", reference}};
-    auto* line = textLine(
-        "premium_invoice_" + reference,
-        amount + " · " + ::texts::fillPlaceholders(t::kInvoiceReference.form(language_), params) +
-            " · " + invoiceStatusLabel(invoice, language_));
-    line->set_selectable(false);
-    holder_.pack_start(*line, Gtk::PACK_SHRINK);
+  for (const auto& invoice : invoices) addInvoiceCard(invoice);
+}
+
+void MembershipScreen::addGroupItems(Gtk::Box& card, const json& offer) {
+  const auto items = offerGroupItems(offer, state_.busy(), language_);
+  if (items.currentGroup)
+    card.pack_start(*textLine(items.currentGroup->key, items.currentGroup->text), Gtk::PACK_SHRINK);
+  if (!items.chips.empty()) {
+    auto* row = chipRow("premium_groups");
+    for (const auto& group : items.chips)
+      addChip(*row,
+              *chip(group.key, group.label, group.selected, group.enabled, [this, id = group.id] {
+                if (!state_.busy()) state_.chooseGroup(id);
+              }));
+    card.pack_start(*row, Gtk::PACK_SHRINK);
   }
+  if (items.limits)
+    card.pack_start(*textLine(items.limits->key, items.limits->text), Gtk::PACK_SHRINK);
+}
+
+void MembershipScreen::addSubscription(Gtk::Box& card, const json& offer) {
+  const auto block = subscriptionStatusItems(offer, state_.busy(),
+                                             scope_.states.session.fields().timeZone, language_);
+  if (!block) return;
+  card.pack_start(*textLine(block->status.key, block->status.text), Gtk::PACK_SHRINK);
+  if (block->note)
+    card.pack_start(*textLine(block->note->key, block->note->text), Gtk::PACK_SHRINK);
+  if (!block->button) return;
+  auto* button = Gtk::make_managed<Gtk::Button>(block->button->label);
+  button->set_name(block->button->key);
+  button->set_halign(Gtk::ALIGN_START);
+  button->set_sensitive(block->button->enabled);
+  button->signal_clicked().connect(
+      [this, id = block->id, stop = block->stop, paypal = block->paypal] {
+        if (!scope_.states.session.hasToken() || state_.busy()) return;
+        if (stop) return confirmStop(id, paypal);
+        state_.act(subscriptionRenewalRequest(id, false));
+      });
+  card.pack_start(*button, Gtk::PACK_SHRINK);
+}
+
+void MembershipScreen::addGroupChange(Gtk::Box& card, const json& offer) {
+  const auto hints = premiumGroupChangeHints(offer, state_.busy(),
+                                             scope_.states.session.fields().timeZone, language_);
+  if (hints.scheduled) {
+    auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+    row->pack_start(*textLine(hints.scheduled->key, hints.scheduled->text), Gtk::PACK_SHRINK);
+    if (hints.cancelScheduled) {
+      auto* cancel = Gtk::make_managed<Gtk::Button>(hints.cancelScheduled->label);
+      cancel->set_name(hints.cancelScheduled->key);
+      cancel->set_sensitive(hints.cancelScheduled->enabled);
+      cancel->signal_clicked().connect([this] { state_.changeGroup(GroupChangeWhen::Cancel); });
+      row->pack_start(*cancel, Gtk::PACK_SHRINK);
+    }
+    card.pack_start(*row, Gtk::PACK_SHRINK);
+  }
+  for (const auto* line : {&hints.returnsTo, &hints.change})
+    if (*line) card.pack_start(*textLine((*line)->key, (*line)->text), Gtk::PACK_SHRINK);
+}
+
+void MembershipScreen::addInvoiceCard(const json& invoice) {
+  const auto card = invoiceCard(invoice, scope_.states.session.fields().timeZone, language_);
+  const auto reference = textOf(invoice, "invoice_reference");
+  auto* frame = Gtk::make_managed<Gtk::Frame>();
+  frame->set_name(card.key);
+  auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
+  box->set_border_width(12);
+  frame->add(*box);
+  box->pack_start(*heading(card.key + "_title", card.title), Gtk::PACK_SHRINK);
+  box->pack_start(*textLine(card.key + "_reference", card.reference), Gtk::PACK_SHRINK);
+  box->pack_start(*textLine(card.key + "_status", card.status), Gtk::PACK_SHRINK);
+  const bool busy = state_.busy();
+  const bool submitted = textOf(invoice, "status") == "SUBMITTED";
+  Gtk::Box* row = nullptr;
+  int unnamed = 0;
+  for (const auto& item : card.items) {
+    if (!item.besidePrevious || !row) {
+      row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+      box->pack_start(*row, Gtk::PACK_SHRINK);
+    }
+    const auto name =
+        !item.key.empty() ? item.key : card.key + "_item_" + std::to_string(unnamed++);
+    if (item.kind != InvoiceCardItem::Kind::Button) {
+      auto* line = textLine(name, item.text);
+      if (item.kind == InvoiceCardItem::Kind::Bold)
+        line->set_markup("<b>" + Glib::Markup::escape_text(item.text) + "</b>");
+      if (item.kind == InvoiceCardItem::Kind::Selectable) {
+        line->set_selectable(true);
+        line->set_line_wrap_mode(Pango::WRAP_CHAR);  // an address has no spaces to break at
+      }
+      // An address or memo keeps its Copy right beside it.
+      const bool shrink = item.besidePrevious || item.kind == InvoiceCardItem::Kind::Selectable;
+      row->pack_start(*line, shrink ? Gtk::PACK_SHRINK : Gtk::PACK_EXPAND_WIDGET);
+      continue;
+    }
+    auto* button = Gtk::make_managed<Gtk::Button>(item.text);
+    // The buttons the card names no key for are named by what they do.
+    const auto unkeyed = item.action == InvoiceAction::CopyAddress ? "premium_copy_address_"
+                         : item.action == InvoiceAction::CopyMemo  ? "premium_copy_memo_"
+                                                                   : "premium_cancel_";
+    button->set_name(item.key.empty() ? unkeyed + reference : item.key);
+    if (item.action == InvoiceAction::CopyAddress || item.action == InvoiceAction::CopyMemo) {
+      button->set_image_from_icon_name("edit-copy-symbolic");
+      button->set_always_show_image(true);
+    }
+    button->set_sensitive(!(item.disabledWhileBusy && busy));
+    button->signal_clicked().connect(
+        [this, item, reference, submitted] { press(item, reference, submitted); });
+    row->pack_start(*button, Gtk::PACK_SHRINK);
+  }
+  holder_.pack_start(*frame, Gtk::PACK_SHRINK);
+}
+
+void MembershipScreen::press(const InvoiceCardItem& item, const std::string& reference,
+                             bool submitted) {
+  if (!item.action) return;
+  switch (*item.action) {
+    case InvoiceAction::Pdf:
+      return actions_.downloadPdf(reference);
+    case InvoiceAction::Receipt:
+      scope_.navigator.push(std::make_unique<ReceiptScreen>(scope_, reference, services_.openUrl));
+      return;
+    case InvoiceAction::PayStripe:
+      return actions_.openPayment(reference, PaymentProvider::Stripe);
+    case InvoiceAction::PayPaypal:
+      return actions_.openPayment(reference, PaymentProvider::Paypal);
+    case InvoiceAction::CheckStripe:
+      return actions_.checkPayment(reference, PaymentProvider::Stripe);
+    case InvoiceAction::CheckPaypal:
+      return actions_.checkPayment(reference, PaymentProvider::Paypal);
+    case InvoiceAction::SubmitTransaction:
+      if (!scope_.states.session.hasToken() || state_.busy()) return;
+      return askTransactionHash(reference, submitted);
+    case InvoiceAction::RetryQuote:
+      return actions_.retryQuote(reference);
+    case InvoiceAction::Cancel:
+      return actions_.cancel(reference);
+    case InvoiceAction::CopyAddress:
+    case InvoiceAction::CopyMemo:
+      Gtk::Clipboard::get()->set_text(item.copied);
+      account::ui::showAreaMessage(scope_, std::string(ct::kCopied.form(language_)));
+      return;
+  }
+}
+
+void MembershipScreen::presentDialog(const std::string& name, const std::string& title,
+                                     const std::string& text, std::vector<DialogButton> buttons,
+                                     std::function<void(std::string)> chosen) {
+  auto frame = account::ui::makeDialogFrame(name, title, 440);
+  auto* body = textLine(name + "_text", text);
+  body->set_max_width_chars(56);
+  frame.body->pack_start(*body, Gtk::PACK_SHRINK);
+  auto& modals = scope_.modals;
+  for (const auto& choice : buttons) {
+    auto* button = account::ui::addDialogButton(frame, choice.key, choice.label, choice.filled);
+    button->signal_clicked().connect([&modals, result = choice.result] {
+      if (result.empty()) return modals.close();
+      modals.close(result);
+    });
+  }
+  frame.content->show_all();
+  modals.present(common::ui::ModalKind::Dialog, std::move(frame.content),
+                 [open = std::weak_ptr<bool>(open_),
+                  chosen = std::move(chosen)](std::optional<std::string> result) {
+                   if (result && open.lock()) chosen(*result);
+                 });
+}
+
+void MembershipScreen::confirmGroupSwitch(const json& offer) {
+  const auto dialog = groupSwitchDialog(offer, scope_.states.session.fields().timeZone, language_);
+  presentDialog(
+      "premium_switch_dialog", dialog.title, dialog.text,
+      {{dialog.cancel.key, dialog.cancel.label, "", false},
+       {dialog.atRenewal.key, dialog.atRenewal.label, "PERIOD_END", false},
+       {dialog.now.key, dialog.now.label, "NOW", true}},
+      [this](const std::string& when) {
+        state_.changeGroup(when == "NOW" ? GroupChangeWhen::Now : GroupChangeWhen::PeriodEnd);
+      });
+}
+
+void MembershipScreen::confirmStop(std::int64_t id, bool paypal) {
+  const auto label = std::string(ct::kCancelSubscription.form(language_));
+  presentDialog(
+      "premium_subscription_dialog", label, subscriptionStopText(paypal, language_),
+      {{"premium_subscription_keep", std::string(ct::kCancel.form(language_)), "", false},
+       {"premium_subscription_cancel_confirm", label, "stop", true}},
+      [this, id](const std::string&) { state_.act(subscriptionRenewalRequest(id, true)); });
+}
+
+void MembershipScreen::askTransactionHash(const std::string& reference, bool submitted) {
+  const auto title = std::string((submitted ? ct::kReplaceHash : ct::kSubmitHash).form(language_));
+  auto frame = account::ui::makeDialogFrame("premium_transaction_dialog", title, 440);
+  auto* text =
+      textLine("premium_transaction_text", std::string(ct::kHashDialogText.form(language_)));
+  text->set_max_width_chars(56);
+  frame.body->pack_start(*text, Gtk::PACK_SHRINK);
+  const auto caption = std::string(ct::kTransactionHash.form(language_));
+  auto* label = textLine("premium_transaction_hash_label", caption);
+  auto* field = Gtk::make_managed<Gtk::Entry>();
+  field->set_name("premium_transaction_hash");
+  field->get_accessible()->set_name(caption);
+  label->set_mnemonic_widget(*field);
+  field->set_activates_default(false);
+  frame.body->pack_start(*label, Gtk::PACK_SHRINK);
+  frame.body->pack_start(*field, Gtk::PACK_SHRINK);
+  field->grab_focus();
+  auto& modals = scope_.modals;
+  auto* cancel = account::ui::addDialogButton(frame, "premium_transaction_cancel",
+                                              std::string(ct::kCancel.form(language_)), false);
+  auto* submit = account::ui::addDialogButton(frame, "premium_transaction_submit",
+                                              std::string(ct::kSubmit.form(language_)), true);
+  cancel->signal_clicked().connect([&modals] { modals.close(); });
+  const auto send = [&modals, field] { modals.close(std::string(field->get_text())); };
+  submit->signal_clicked().connect(send);
+  field->signal_activate().connect(send);
+  frame.content->show_all();
+  modals.present(
+      common::ui::ModalKind::Dialog, std::move(frame.content),
+      [open = std::weak_ptr<bool>(open_), this, reference](std::optional<std::string> hash) {
+        // The trimmed text; a blank one sends nothing.
+        if (hash && open.lock()) actions_.submitTransaction(reference, *hash);
+      });
 }
 
 }  // namespace billing::ui

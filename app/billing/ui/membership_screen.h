@@ -5,11 +5,15 @@
 // on the next turn, the keyboard focus kept on the control of the same name.
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtkmm.h>
 
 #include "account/ui/area/account_area_widgets.h"
+#include "billing/invoice_actions.h"
+#include "billing/invoice_card.h"
 #include "billing/membership_state.h"
 #include "cards/ui/card_rebuild.h"
 #include "cards/ui/page_start.h"
@@ -19,6 +23,8 @@ namespace billing::ui {
 struct MembershipServices {
   // Opens an https address in the browser; `done(false)` when it could not.
   std::function<void(const std::string& url, std::function<void(bool)> done)> openUrl{};
+  // The save dialog of the run: the written path, none when the member cancelled.
+  InvoiceActions::Hooks::SaveFile saveFile{};
 };
 
 class MembershipScreen : public account::ui::AccountAreaPage {
@@ -35,15 +41,34 @@ class MembershipScreen : public account::ui::AccountAreaPage {
   void addPaymentItems(Gtk::Box& card, const nlohmann::json& offer);
   void addRequestButton(Gtk::Box& card, const nlohmann::json& offer);
   void addInvoices(const nlohmann::json& offer);
+  void addGroupItems(Gtk::Box& card, const nlohmann::json& offer);
+  void addSubscription(Gtk::Box& card, const nlohmann::json& offer);
+  void addGroupChange(Gtk::Box& card, const nlohmann::json& offer);
+  void addInvoiceCard(const nlohmann::json& invoice);
+  void press(const InvoiceCardItem& item, const std::string& reference, bool submitted);
+  void confirmGroupSwitch(const nlohmann::json& offer);
+  void confirmStop(std::int64_t id, bool paypal);
+  void askTransactionHash(const std::string& reference, bool submitted);
+  // A modal of this page: `done` only while the page is still open.
+  struct DialogButton {
+    std::string key;
+    std::string label;
+    std::string result;  // empty: closes without a result
+    bool filled = false;
+  };
+  void presentDialog(const std::string& name, const std::string& title, const std::string& text,
+                     std::vector<DialogButton> buttons, std::function<void(std::string)> chosen);
 
   ::texts::Language language_;
   MembershipServices services_;
   MembershipState state_;
+  InvoiceActions actions_;
   Gtk::Button reload_;
   Gtk::Box holder_{Gtk::ORIENTATION_VERTICAL, 12};
   cards::ui::DeferredRebuild rebuild_{[this] { render(); }};
   common::Subscription changes_;
   cards::ui::PageStart start_;
+  std::shared_ptr<bool> open_ = std::make_shared<bool>(true);  // the dialogs' answers check it
 };
 
 }  // namespace billing::ui

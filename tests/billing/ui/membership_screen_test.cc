@@ -1,7 +1,8 @@
 // The membership page in a real window against the loopback service: Tab reaches every control
 // of a donation company's form, a chip chosen by keyboard keeps the focus, the terms enable the
 // request, the payment page the answer names opens, and a failed load shows the error with
-// Refresh.
+// Refresh; Tab reaches every control of the groups, the subscription and an invoice card, whose
+// copy, hash dialog and PDF reach the clipboard, the service and the save dialog.
 
 #include "billing/ui/membership_screen.h"
 
@@ -65,10 +66,17 @@ class MembershipScreenTest : public support::ScreenTest {
     auto* overlay = Gtk::make_managed<Gtk::Overlay>();
     screen_ = std::make_unique<billing::ui::MembershipScreen>(
         *scope_, billing::ui::MembershipServices{
-                     .openUrl = [this](const std::string& url, std::function<void(bool)> done) {
-                       opened_.push_back(url);
-                       done(true);
-                     }});
+                     .openUrl =
+                         [this](const std::string& url, std::function<void(bool)> done) {
+                           opened_.push_back(url);
+                           done(true);
+                         },
+                     .saveFile =
+                         [this](platform::SaveFileRequest request,
+                                platform::Callback<std::optional<std::string>> done) {
+                           saves_.push_back(std::move(request));
+                           done(std::optional<std::string>());
+                         }});
     overlay->add(*screen_);
     overlay->add_overlay(*modals_);
     window_->add(*overlay);
@@ -90,6 +98,7 @@ class MembershipScreenTest : public support::ScreenTest {
   std::unique_ptr<Gtk::Window> window_;
   std::unique_ptr<billing::ui::MembershipScreen> screen_;
   std::vector<std::string> opened_;
+  std::vector<platform::SaveFileRequest> saves_;
 };
 
 TEST_F(MembershipScreenTest, TabReachesEveryControlAndTheTermsEnableTheRequest) {
@@ -160,6 +169,65 @@ TEST_F(MembershipScreenTest, AFailedLoadShowsTheErrorAndRefreshBringsTheOffer) {
   answer(donationOffer(), json::array());
   gtk_button_clicked(GTK_BUTTON(widget("membership_retry")));
   ASSERT_TRUE(support::pumpUntil([&] { return widget("premium_offer_card"); }, 10s));
+}
+
+TEST_F(MembershipScreenTest, TheCardsControlsAreReachedAndDoWhatTheySay) {
+  answer(json::parse(R"({
+    "group_id": 2, "group_name": "Silver", "current_group_name": "Gold",
+    "billing_amount": "6.00", "billing_currency": "USD", "billing_interval": "MONTH",
+    "premium_access_active": true, "premium_expires_at": "2027-03-01T00:00:00Z",
+    "groups": [{"id": 2, "name": "Silver"}, {"id": 3, "name": "Gold"}], "groups_on_offer": [2, 3],
+    "group_changes": {"2": {"kind": "DOWNGRADE", "allowed": true}},
+    "subscription": {"id": 41, "provider": "STRIPE"}, "payment_options": [{"gateway": "CRYPTO"}]})"),
+         json::array({{{"invoice_reference", "R/1"},
+                       {"status", "AWAITING_PAYMENT"},
+                       {"payment_ready", true},
+                       {"destination_address", "TQaddr1"},
+                       {"can_pay_paypal", true},
+                       {"can_submit_transaction", true}}}));
+  service_->route("POST", "/company/premium-invoices/R/1/transaction",
+                  FakeService::Response::json(200, "{}"));
+  service_->route(
+      "GET", "/company/premium-invoices/R/1/pdf",
+      FakeService::Response{
+          .status = 200, .headers = {{"Content-Type", "application/pdf"}}, .body = "%PDF-1.4"});
+  open("premium_invoice_R/1");
+  std::set<std::string> reached;
+  for (int i = 0; i < 60; ++i) {
+    focus(GTK_DIR_TAB_FORWARD);
+    if (auto* w = gtk_window_get_focus(window_->gobj())) reached.insert(gtk_widget_get_name(w));
+  }
+  for (const char* name :
+       {"premium_group_2", "premium_group_3", "premium_subscription_cancel", "premium_switch_group",
+        "premium_invoice_pdf_R/1", "premium_copy_address_R/1", "pay_paypal_R/1", "check_paypal_R/1",
+        "submit_transaction_R/1", "premium_cancel_R/1"})
+    EXPECT_TRUE(reached.contains(name)) << name;
+
+  gtk_button_clicked(GTK_BUTTON(widget("premium_copy_address_R/1")));
+  EXPECT_EQ(std::string(Gtk::Clipboard::get()->wait_for_text()), "TQaddr1");
+
+  gtk_button_clicked(GTK_BUTTON(widget("premium_invoice_pdf_R/1")));
+  ASSERT_TRUE(support::pumpUntil([&] { return !saves_.empty(); }, 10s));
+  EXPECT_EQ(saves_[0].suggestedName, "invoice-R_1.pdf");
+  EXPECT_EQ(saves_[0].mimeType, "application/pdf");
+  EXPECT_EQ(std::string(saves_[0].bytes.begin(), saves_[0].bytes.end()), "%PDF-1.4");
+
+  gtk_button_clicked(GTK_BUTTON(widget("submit_transaction_R/1")));
+  ASSERT_TRUE(support::pumpUntil([&] { return widget("premium_transaction_hash"); }, 5s));
+  gtk_entry_set_text(GTK_ENTRY(widget("premium_transaction_hash")), "  0xfeed\n");
+  gtk_button_clicked(GTK_BUTTON(widget("premium_transaction_submit")));
+  ASSERT_TRUE(support::pumpUntil(
+      [&] {
+        for (const auto& r : service_->requests())
+          if (r.path == "/company/premium-invoices/R/1/transaction") return true;
+        return false;
+      },
+      10s));
+  for (const auto& r : service_->requests()) {
+    if (r.path == "/company/premium-invoices/R/1/transaction") {
+      EXPECT_EQ(json::parse(r.body), json({{"transaction_hash", "0xfeed"}}));
+    }
+  }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Membership as a member of a donation-funded company meets it, in each of the four languages:
 // Settings, Companies, Membership; a crypto contribution with its listing chosen by keyboard, the
 // terms ticked and an amount typed; then Stripe by mouse and the subscription by keyboard, whose
-// request opens the payment page in the browser; a failed reload shows the error and Refresh
-// brings the offer back; Escape leads back to the hub.
+// request opens the payment page in the browser and whose card the member scrolls down to; a failed
+// reload shows the error and Refresh brings the offer back; Escape leads back to the hub.
 
 #include <atomic>
 #include <chrono>
@@ -10,7 +10,7 @@
 
 #include "account/area/account_area_texts.h"
 #include "billing/membership_texts.h"
-#include "e2e/walk.h"
+#include "e2e/billing/membership_walk.h"
 
 namespace e2e {
 namespace {
@@ -31,26 +31,12 @@ json donationOffer() {
                              {"id": 5, "asset": "USDC", "network_name": "Base"}]})");
 }
 
-class MembershipWalk : public Walk, public testing::WithParamInterface<AppLanguage> {
+class MembershipWalk : public membership_walk::MembershipWalkBase {
  protected:
   void SetUp() override {
-    Walk::SetUp();
+    MembershipWalkBase::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    auto answer = json::parse(signedIn().body);
-    answer["tenant_role"] = "MEMBER";
-    service_->route("POST", "/login", FakeService::Response::json(200, answer.dump()));
-    service_->route("GET", "/tenants",
-                    FakeService::Response::json(200, json::array({{{"id", 5},
-                                                                   {"name", "Acme Desk"},
-                                                                   {"tenant_type", "COMPANY"},
-                                                                   {"role", "MEMBER"},
-                                                                   {"corp_id", "77"}}})
-                                                         .dump()));
-    serveEmptyWidgetSettings();
-    serveChartCandles();
-    serveQuietHome();
-    service_->route("GET", "/company/smc-setup",
-                    FakeService::Response::json(200, R"({"platform_enabled": false})"));
+    serveMember();
     service_->route("GET", "/company/premium-offer", [this](const FakeService::Request&) {
       if (failing_) return FakeService::Response::apiError(503, "service_unavailable");
       return FakeService::Response::json(200, donationOffer().dump());
@@ -72,12 +58,6 @@ class MembershipWalk : public Walk, public testing::WithParamInterface<AppLangua
       return FakeService::Response::json(
           200, stripe ? R"({"payment_url": "https://pay.acme.test/checkout/7"})" : "{}");
     });
-    run_->storePreference("locale_tag", GetParam().tag);
-    run_->useNotingBrowser();
-  }
-  std::string text(const texts::TextRow& row) const { return GetParam().text(row); }
-  std::string picture(const std::string& what) const {
-    return "membership_" + what + "_" + GetParam().tag + ".png";
   }
   json lastRequest() const {
     json body;
@@ -85,36 +65,12 @@ class MembershipWalk : public Walk, public testing::WithParamInterface<AppLangua
       if (r.method == "POST" && r.path == "/company/premium-invoices") body = json::parse(r.body);
     return body;
   }
-  // Tabs to the control and presses Space on it, as a keyboard user chooses.
-  void chooseByKeyboard(AtspiRole role, const std::string& name) {
-    auto found = tabTo(role, name);
-    ASSERT_TRUE(found) << "Tab never reaches " << name << "; showing:\n"
-                       << user().describeShowing();
-    user().press("space");
-    user().settle(300ms);
-  }
-
   std::atomic<bool> failing_{false};
   std::atomic<int> requests_{0};
 };
 
 TEST_P(MembershipWalk, AMemberContributesChoosesHowToPayAndComesBack) {
-  if (!start()) return;
-  signInWithKeyboard();
-  if (HasFatalFailure()) return;
-  auto settings = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, GetParam().settings, 20s);
-  ASSERT_TRUE(settings) << user().describeShowing();
-  user().click(settings);
-  auto companies = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON,
-                                            text(account::area_texts::kCompanyHubTitle), 10s);
-  ASSERT_TRUE(companies) << user().describeShowing();
-  user().click(companies);
-  auto entry = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, text(kHubEntry), 10s);
-  ASSERT_TRUE(entry) << user().describeShowing();
-  seePage(picture("hub"), ATSPI_ROLE_PUSH_BUTTON, entry.name());
-  user().click(entry);
-  ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, text(mt::kMayGiveMore), 10s))
-      << user().describeShowing();
+  if (!openMembership(text(mt::kMayGiveMore))) return;
   seePage(picture("offer"), ATSPI_ROLE_LABEL, text(mt::kMayGiveMore));
 
   // Crypto is the first way offered: the listing by keyboard, the terms, an amount.
@@ -151,7 +107,11 @@ TEST_P(MembershipWalk, AMemberContributesChoosesHowToPayAndComesBack) {
   chooseByKeyboard(ATSPI_ROLE_CHECK_BOX, text(mt::kTerms));
   seePage(picture("stripe"), ATSPI_ROLE_LABEL, text(mt::kExplainStripe));
   ASSERT_TRUE(clickControl(text(mt::kContribute))) << user().describeShowing();
+  // The new card stands under the first: the member scrolls down to it and back.
+  ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "C-1", 10s)) << user().describeShowing();
+  scrollPage(true);
   ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "C-2", 10s)) << user().describeShowing();
+  scrollPage(false);
   body = lastRequest();
   EXPECT_EQ(body.value("payment_gateway", ""), "STRIPE");
   EXPECT_EQ(body.value("payment_plan", ""), "SUBSCRIPTION");
