@@ -129,7 +129,10 @@ std::string priceLine(const json& offer, ::texts::Language language) {
 }
 
 std::string expiryLine(const json& offer, ::texts::Language language) {
-  const auto hours = shownMember(offer, "invoice_expiry_hours");
+  // Without a number of hours the line would read " hours": it is left out.
+  const auto count = common::jsonInt(common::memberOrNull(offer, "invoice_expiry_hours"));
+  if (!count || *count < 0) return {};
+  const auto hours = std::to_string(*count);
   return fill(readOffer(offer, {}).contributionMode ? t::kExpiryContribution : t::kExpiryHours,
               language, {{"hours", hours}});
 }

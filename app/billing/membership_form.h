@@ -57,6 +57,7 @@ RequestButton requestButton(const nlohmann::json& offer, const MembershipForm& f
 
 std::string offerHeading(const nlohmann::json& offer, ::texts::Language language);
 std::string priceLine(const nlohmann::json& offer, ::texts::Language language);
+// Empty when the offer gives no whole number of hours.
 std::string expiryLine(const nlohmann::json& offer, ::texts::Language language);
 std::string explanationText(const nlohmann::json& offer, const MembershipForm& form,
                             ::texts::Language language);

@@ -163,6 +163,11 @@ TEST(MembershipForm, WhatTheFormShows) {
   EXPECT_EQ(expiryLine(donation, Language::English),
             "Contribution details stay open for 48 hours.");
   EXPECT_EQ(expiryLine(offerWith("{}"), Language::TraditionalChinese), "48 小時");
+  EXPECT_EQ(expiryLine(offerWith(R"({"invoice_expiry_hours":"24"})"), Language::English),
+            "24 hours");
+  for (const char* none : {R"({"invoice_expiry_hours":null})", R"({"invoice_expiry_hours":"soon"})",
+                           R"({"invoice_expiry_hours":-1})"})
+    EXPECT_EQ(expiryLine(offerWith(none), Language::English), "") << none;
 }
 
 TEST(MembershipForm, TheActiveMembership) {

@@ -232,8 +232,8 @@ void MembershipScreen::addPaymentItems(Gtk::Box& card, const json& offer) {
       card.pack_start(*plans, Gtk::PACK_SHRINK);
     }
   }
-  card.pack_start(*textLine("premium_invoice_expiry", expiryLine(offer, language_)),
-                  Gtk::PACK_SHRINK);
+  if (const auto expiry = expiryLine(offer, language_); !expiry.empty())
+    card.pack_start(*textLine("premium_invoice_expiry", expiry), Gtk::PACK_SHRINK);
   if (showsDestination(offer, form)) {
     auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
     const auto caption = std::string(t::kCryptoListing.form(language_));
