@@ -468,6 +468,33 @@ void ColumnRaster::writeSpans(std::vector<Deferred>& spans) {
     std::stable_sort(spans.begin(), spans.end(), byColumn);
   const int stride = stride_;
   const std::size_t n = spans.size();
+  const auto write = [this, stride](const Deferred& d, int from, int to) {
+    auto* at = data_ + (from + originY_) * stride + (d.column + originX_) * 4;
+    const std::uint32_t colour = d.colour, keep = 255 - (colour >> 24);
+    if (keep == 0) {
+      for (int r = from; r <= to; ++r, at += stride) *reinterpret_cast<std::uint32_t*>(at) = colour;
+      return;
+    }
+    // Source over what is there; a run of equal pixels (the backdrop) blended once.
+    std::uint32_t seen = 0, blended = colour;
+    for (int r = from; r <= to; ++r, at += stride) {
+      auto* pixel = reinterpret_cast<std::uint32_t*>(at);
+      const std::uint32_t p = *pixel;
+      if (p != seen) {
+        seen = p;
+        blended = colour + (scaleChannelPair(p, keep) | scaleChannelPair(p >> 8, keep) << 8);
+      }
+      *pixel = blended;
+    }
+  };
+  // Spans no taller than a tile (a thin line's) reach a tile or two each: in column order they
+  // stay within the cache lines the next column writes, and tiling them costs more than it saves.
+  if (std::all_of(spans.begin(), spans.end(),
+                  [&](const Deferred& d) { return d.bottom - d.top < rowsPerTile; })) {
+    for (const auto& d : spans) write(d, d.top, d.bottom);
+    spans.clear();
+    return;
+  }
   for (std::size_t i = 0; i < n;) {
     const int strip = spans[i].column / kTileColumns;
     std::size_t j = i;
@@ -480,25 +507,7 @@ void ColumnRaster::writeSpans(std::vector<Deferred>& spans) {
       for (std::size_t k = i; k < j; ++k) {
         const Deferred& d = spans[k];
         const int from = std::max(y, d.top), to = std::min(yEnd, d.bottom);
-        if (from > to) continue;
-        auto* at = data_ + (from + originY_) * stride + (d.column + originX_) * 4;
-        const std::uint32_t colour = d.colour, keep = 255 - (colour >> 24);
-        if (keep == 0) {
-          for (int r = from; r <= to; ++r, at += stride)
-            *reinterpret_cast<std::uint32_t*>(at) = colour;
-          continue;
-        }
-        // Source over what is there; a run of equal pixels (the backdrop) blended once.
-        std::uint32_t seen = 0, blended = colour;
-        for (int r = from; r <= to; ++r, at += stride) {
-          auto* pixel = reinterpret_cast<std::uint32_t*>(at);
-          const std::uint32_t p = *pixel;
-          if (p != seen) {
-            seen = p;
-            blended = colour + (scaleChannelPair(p, keep) | scaleChannelPair(p >> 8, keep) << 8);
-          }
-          *pixel = blended;
-        }
+        if (from <= to) write(d, from, to);
       }
     }
     i = j;
