@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 #include "chart/paint/candle_layer.h"
 #include "chart/paint/overlay_lines.h"
@@ -33,6 +34,13 @@ constexpr std::size_t kHeldRowsPerColumn = 16;
 inline std::uint32_t scaleChannelPair(std::uint32_t pair, std::uint32_t keep) {
   std::uint32_t t = (pair & 0x00FF00FFu) * keep + 0x00800080u;
   return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// The rows of a tile on an image of `stride` bytes a row.
+int tileRows(int stride) {
+  const int linesPerRow = (stride / 64) % 64;
+  const int sets = 64 / std::gcd(linesPerRow, 64);
+  return std::clamp(8 * sets, 32, 128);
 }
 
 }  // namespace
@@ -449,44 +457,57 @@ void ColumnRaster::writeBatch() { writeSpans(batch_); }
 
 void ColumnRaster::writeSpans(std::vector<Deferred>& spans) {
   // Down one column of a wide image every row falls in the same few cache sets, and a tall span
-  // pushes out the rows the next column needs: written in tiles of a cache line's width and a
-  // few dozen rows, each span's part in a tile in order, so a pixel ends as in span order.
-  constexpr int kTileColumns = 16, kTileRows = 32;
+  // pushes out the rows the next column needs: written in tiles of a cache line's width and as
+  // many rows as those sets hold (8 ways each of the 64 first-level sets, at least 32 rows),
+  // each span's part in a tile in order, so a pixel ends as in span order. Fewer, taller tiles
+  // cut each span into fewer pieces, each a loop of its own.
+  constexpr int kTileColumns = 16;
+  const int rowsPerTile = tileRows(stride_);
   const auto byColumn = [](const Deferred& a, const Deferred& b) { return a.column < b.column; };
   if (!std::is_sorted(spans.begin(), spans.end(), byColumn))
     std::stable_sort(spans.begin(), spans.end(), byColumn);
   const int stride = stride_;
   const std::size_t n = spans.size();
+  const auto write = [this, stride](const Deferred& d, int from, int to) {
+    auto* at = data_ + (from + originY_) * stride + (d.column + originX_) * 4;
+    const std::uint32_t colour = d.colour, keep = 255 - (colour >> 24);
+    if (keep == 0) {
+      for (int r = from; r <= to; ++r, at += stride) *reinterpret_cast<std::uint32_t*>(at) = colour;
+      return;
+    }
+    // Source over what is there; a run of equal pixels (the backdrop) blended once.
+    std::uint32_t seen = 0, blended = colour;
+    for (int r = from; r <= to; ++r, at += stride) {
+      auto* pixel = reinterpret_cast<std::uint32_t*>(at);
+      const std::uint32_t p = *pixel;
+      if (p != seen) {
+        seen = p;
+        blended = colour + (scaleChannelPair(p, keep) | scaleChannelPair(p >> 8, keep) << 8);
+      }
+      *pixel = blended;
+    }
+  };
+  // Spans no taller than a tile (a thin line's) reach a tile or two each: in column order they
+  // stay within the cache lines the next column writes, and tiling them costs more than it saves.
+  if (std::all_of(spans.begin(), spans.end(),
+                  [&](const Deferred& d) { return d.bottom - d.top < rowsPerTile; })) {
+    for (const auto& d : spans) write(d, d.top, d.bottom);
+    spans.clear();
+    return;
+  }
   for (std::size_t i = 0; i < n;) {
     const int strip = spans[i].column / kTileColumns;
     std::size_t j = i;
     int top = spans[i].top, bottom = spans[i].bottom;
     for (; j < n && spans[j].column / kTileColumns == strip; ++j)
       top = std::min(top, spans[j].top), bottom = std::max(bottom, spans[j].bottom);
-    for (int y = top; y <= bottom; y += kTileRows) {
-      const int yEnd = std::min(bottom, y + kTileRows - 1);
+    const int tiles = (bottom - top) / rowsPerTile + 1;
+    for (int t = 0; t < tiles; ++t) {
+      const int y = top + t * rowsPerTile, yEnd = std::min(bottom, y + rowsPerTile - 1);
       for (std::size_t k = i; k < j; ++k) {
         const Deferred& d = spans[k];
         const int from = std::max(y, d.top), to = std::min(yEnd, d.bottom);
-        if (from > to) continue;
-        auto* at = data_ + (from + originY_) * stride + (d.column + originX_) * 4;
-        const std::uint32_t colour = d.colour, keep = 255 - (colour >> 24);
-        if (keep == 0) {
-          for (int r = from; r <= to; ++r, at += stride)
-            *reinterpret_cast<std::uint32_t*>(at) = colour;
-          continue;
-        }
-        // Source over what is there; a run of equal pixels (the backdrop) blended once.
-        std::uint32_t seen = 0, blended = colour;
-        for (int r = from; r <= to; ++r, at += stride) {
-          auto* pixel = reinterpret_cast<std::uint32_t*>(at);
-          const std::uint32_t p = *pixel;
-          if (p != seen) {
-            seen = p;
-            blended = colour + (scaleChannelPair(p, keep) | scaleChannelPair(p >> 8, keep) << 8);
-          }
-          *pixel = blended;
-        }
+        if (from <= to) write(d, from, to);
       }
     }
     i = j;
