@@ -53,9 +53,7 @@ struct PriceOiChartState {
   bool loadingOlder = false;
   bool hasMoreHistory = true;
   std::optional<std::chrono::system_clock::time_point> lastOlderRequest;
-  std::optional<int> trackedPointer;
-  double dragDistance = 0;  // rightwards positive
-  bool edgeReached = false;
+  chart::OlderHistoryDrag drag;
   bool stickToNewest = true;
   double offset = 0;
 };

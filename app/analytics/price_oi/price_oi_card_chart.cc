@@ -15,11 +15,7 @@ void PriceOiCard::chartChanged() {
   if (!disposed_) chartChanged_.notify();
 }
 
-void PriceOiCard::resetOlderHistoryDrag() {
-  chart_.trackedPointer.reset();
-  chart_.dragDistance = 0;
-  chart_.edgeReached = false;
-}
+void PriceOiCard::resetOlderHistoryDrag() { chart_.drag = {}; }
 
 void PriceOiCard::selectChartPoint(std::optional<std::size_t> index) {
   const std::size_t count = answer_ ? answer_->rows.size() : 0;
@@ -33,35 +29,22 @@ void PriceOiCard::selectChartPoint(std::optional<std::size_t> index) {
 }
 
 void PriceOiCard::chartPointerDown(int pointer, chart::PointerKind kind, int buttons) {
-  if (!chart::isPrimaryDragPointer(kind, buttons)) return;
-  chart_.trackedPointer = pointer;
-  chart_.dragDistance = 0;
-  chart_.edgeReached = false;
+  chart::beginOlderHistoryDrag(chart_.drag, pointer, kind, buttons);
 }
 
 void PriceOiCard::chartPointerMove(int pointer, chart::PointerKind kind, int buttons, double dx,
                                    double offset) {
-  if (chart_.trackedPointer != pointer) return;
-  if (!chart::isPrimaryDragPointer(kind, buttons)) {
-    resetOlderHistoryDrag();
-    return;
-  }
-  chart_.dragDistance += dx;
-  if (chart_.edgeReached) return;
-  if (chart::reachedOlderHistoryEdge(chart_.dragDistance, offset, kOlderEdge)) {
-    chart_.edgeReached = true;
+  if (chart::moveOlderHistoryDrag(chart_.drag, pointer, kind, buttons, dx, offset, kOlderEdge) ==
+      chart::OlderHistoryDragStep::ReachedOlderEnd)
     loadOlderHistory(offset);
-  }
 }
 
-void PriceOiCard::chartPointerUp(int pointer) {
-  if (chart_.trackedPointer == pointer) resetOlderHistoryDrag();
-}
+void PriceOiCard::chartPointerUp(int pointer) { chart::endOlderHistoryDrag(chart_.drag, pointer); }
 
 void PriceOiCard::chartScrolled(double offset, double maxOffset) {
   chart_.offset = offset;
   chart_.stickToNewest = offset >= maxOffset - kNewestSlack;
-  if (offset <= kOlderEdge && chart_.trackedPointer) chart_.edgeReached = true;
+  if (offset <= kOlderEdge && chart_.drag.pointer) chart_.drag.asked = true;
   loadOlderHistory(offset);
 }
 

@@ -255,6 +255,32 @@ bool isPrimaryDragPointer(PointerKind kind, int buttons) {
   }
 }
 
+bool beginOlderHistoryDrag(OlderHistoryDrag& drag, std::int64_t pointer, PointerKind kind,
+                           int buttons) {
+  if (!isPrimaryDragPointer(kind, buttons)) return false;
+  drag = {.pointer = pointer};
+  return true;
+}
+
+OlderHistoryDragStep moveOlderHistoryDrag(OlderHistoryDrag& drag, std::int64_t pointer,
+                                          PointerKind kind, int buttons, double dx, double offset,
+                                          double edge) {
+  if (drag.pointer != pointer) return OlderHistoryDragStep::Other;
+  if (!isPrimaryDragPointer(kind, buttons)) {
+    drag = {};
+    return OlderHistoryDragStep::Ended;
+  }
+  drag.distance += dx;
+  if (drag.asked || !reachedOlderHistoryEdge(drag.distance, offset, edge))
+    return OlderHistoryDragStep::Other;
+  drag.asked = true;
+  return OlderHistoryDragStep::ReachedOlderEnd;
+}
+
+void endOlderHistoryDrag(OlderHistoryDrag& drag, std::int64_t pointer) {
+  if (drag.pointer == pointer) drag = {};
+}
+
 void panPointerMoved(MyChartState& state, PointerKind kind, int buttons, double dx) {
   if (state.viewport().isPinching || state.viewport().drawingPointer) return;
   if (!isPrimaryDragPointer(kind, buttons)) {

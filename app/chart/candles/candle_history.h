@@ -51,6 +51,28 @@ inline constexpr int kPrimaryButton = 1;  // bit of the buttons held
 // Touch and styluses always; a mouse only with its primary button down.
 bool isPrimaryDragPointer(PointerKind kind, int buttons);
 
+// A drag towards older rows from its press to its release: the pointer followed, the distance
+// dragged so far (positive towards older rows) and whether it has asked for older history,
+// which it does once per drag.
+struct OlderHistoryDrag {
+  std::optional<std::int64_t> pointer;
+  double distance = 0;
+  bool asked = false;
+};
+enum class OlderHistoryDragStep { Other, Ended, ReachedOlderEnd };
+// Follows `pointer` from a press when it drags (isPrimaryDragPointer): true; another press is
+// ignored.
+bool beginOlderHistoryDrag(OlderHistoryDrag& drag, std::int64_t pointer, PointerKind kind,
+                           int buttons);
+// A move of `pointer` by `dx` with the view `offset` from its older end: Ended (the drag is
+// forgotten) when the followed pointer no longer drags, ReachedOlderEnd the first time the drag
+// reaches the end (reachedOlderHistoryEdge within `edge`), else Other.
+OlderHistoryDragStep moveOlderHistoryDrag(OlderHistoryDrag& drag, std::int64_t pointer,
+                                          PointerKind kind, int buttons, double dx, double offset,
+                                          double edge);
+// A release of `pointer` forgets the drag it began.
+void endOlderHistoryDrag(OlderHistoryDrag& drag, std::int64_t pointer);
+
 // A horizontal move of the pan pointer by `dx` (positive towards older candles) while the cross
 // tool pans the chart.
 void panPointerMoved(MyChartState& state, PointerKind kind, int buttons, double dx);

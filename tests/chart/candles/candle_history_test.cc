@@ -254,6 +254,44 @@ TEST(LeftEdgeRules, EdgeAndPrimaryPointer) {
   }
 }
 
+// One drag from press to release: it asks once when it reaches the older end, and a pointer that
+// no longer drags (a mouse whose button went up unseen) ends it.
+TEST(LeftEdgeRules, ADragAsksOnceAtTheOlderEndUntilItEnds) {
+  using chart::OlderHistoryDragStep;
+  using chart::PointerKind;
+  chart::OlderHistoryDrag drag;
+  EXPECT_FALSE(chart::beginOlderHistoryDrag(drag, 4, PointerKind::Mouse, 0));
+  EXPECT_FALSE(drag.pointer);
+  ASSERT_TRUE(chart::beginOlderHistoryDrag(drag, 4, PointerKind::Mouse, chart::kPrimaryButton));
+  const struct {
+    std::int64_t pointer;
+    int buttons;
+    double dx, offset;
+    OlderHistoryDragStep step;
+    double distance;
+  } moves[] = {
+      {5, 1, 20, 0, OlderHistoryDragStep::Other, 0},  // another pointer
+      {4, 1, 5, 0, OlderHistoryDragStep::Other, 5},
+      {4, 1, 5, 60, OlderHistoryDragStep::Other, 10},  // far from the end
+      {4, 1, 1, 40, OlderHistoryDragStep::ReachedOlderEnd, 11},
+      {4, 1, 9, 0, OlderHistoryDragStep::Other, 20},  // asked already
+      {4, 0, 1, 0, OlderHistoryDragStep::Ended, 0},
+      {4, 1, 9, 0, OlderHistoryDragStep::Other, 0},  // forgotten
+  };
+  for (const auto& m : moves) {
+    SCOPED_TRACE(m.distance);
+    EXPECT_EQ(chart::moveOlderHistoryDrag(drag, m.pointer, PointerKind::Mouse, m.buttons, m.dx,
+                                          m.offset, 40),
+              m.step);
+    EXPECT_EQ(drag.distance, m.distance);
+  }
+  ASSERT_TRUE(chart::beginOlderHistoryDrag(drag, 6, PointerKind::Touch, 0));
+  chart::endOlderHistoryDrag(drag, 4);
+  EXPECT_EQ(drag.pointer, 6) << "another pointer's release";
+  chart::endOlderHistoryDrag(drag, 6);
+  EXPECT_FALSE(drag.pointer);
+}
+
 std::string klineRows(const std::vector<std::int64_t>& opens, double close = 105) {
   json rows = json::array();
   for (auto open : opens) {

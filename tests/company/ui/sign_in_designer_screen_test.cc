@@ -259,6 +259,29 @@ TEST_F(DesignerScreen, EachElementsCardOffersWhatItMayChange) {
   EXPECT_TRUE(showing("auth_design_unpublished"));
 }
 
+// Screen readers see the title field reached at the foot of the list, and every box around it,
+// as showing once the list has scrolled more than a page to it.
+TEST_F(DesignerScreen, TheTitleFieldAtTheFootShowsToScreenReaders) {
+  open(FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":false})"));
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("auth_design_title"); }, 5s));
+  auto* title = find("auth_design_title");
+  gtk_widget_grab_focus(title);
+  auto* scroller = gtk_widget_get_ancestor(title, GTK_TYPE_SCROLLED_WINDOW);
+  auto* scrolled = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(scroller));
+  ASSERT_TRUE(support::pumpUntil(
+      [&] {
+        return gtk_adjustment_get_value(scrolled) > gtk_widget_get_allocated_height(scroller);
+      },
+      5s))
+      << "the list scrolls more than its height to the field";
+  for (auto* widget = title; widget; widget = gtk_widget_get_parent(widget)) {
+    SCOPED_TRACE(G_OBJECT_TYPE_NAME(widget));
+    AtkStateSet* states = atk_object_ref_state_set(gtk_widget_get_accessible(widget));
+    EXPECT_TRUE(atk_state_set_contains_state(states, ATK_STATE_SHOWING));
+    g_object_unref(states);
+  }
+}
+
 TEST_F(DesignerScreen, NarrowTheActionsStandInABarAtTheFoot) {
   open(FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":true})"), 700);
   ASSERT_TRUE(support::pumpUntil(

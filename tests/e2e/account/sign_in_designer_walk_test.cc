@@ -1,8 +1,8 @@
 // The sign-in designer as a company administrator walks it, once in each language: from the
 // company hub at 1,280 px, a brand colour through the colour dialog, a logo through the file
-// dialog, an element moved down from the keyboard, Save draft, Publish after its
-// question, the published versions and a Load, the bar at the foot at 700 px; then signed out,
-// the sign-in page in the published design.
+// dialog, an element moved down from the keyboard, a title seen in the preview, Save draft,
+// Publish after its question, the published versions and a Load, the bar at the foot at 700 px;
+// then signed out, the sign-in page in the published design with its title.
 
 #include <fstream>
 
@@ -54,9 +54,12 @@ class SignInDesignerWalk : public Walk, public testing::WithParamInterface<AppLa
     service_->route("GET", "/app-site-info", FakeService::Response::json(200, brand));
     const auto envelope = R"({"draft":null,"has_unpublished_changes":false})";
     service_->route("GET", "/company/auth-design", FakeService::Response::json(200, envelope));
-    service_->route(
-        "PUT", "/company/auth-design/draft",
-        FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":true})"));
+    // A saved draft comes back as the draft, as the server answers.
+    service_->route("PUT", "/company/auth-design/draft", [](const FakeService::Request& request) {
+      auto sent = json::parse(request.body, nullptr, false);
+      json answer = {{"draft", sent.value("design", json())}, {"has_unpublished_changes", true}};
+      return FakeService::Response::json(200, answer.dump());
+    });
     service_->route("POST", "/company/auth-design/publish",
                     [](const FakeService::Request& request) {
                       auto sent = json::parse(request.body, nullptr, false);
@@ -154,12 +157,22 @@ TEST_P(SignInDesignerWalk, DesignPublishAndSeeItAfterSigningOut) {
   user().press("space");
   user().settle(200ms);
 
+  // A title in English, the Text section's first language, reached by Tab at the list's foot.
+  auto title = tabTo(ATSPI_ROLE_TEXT, text(dt::kTitleField), 160);
+  ASSERT_TRUE(title) << user().describeShowing();
+  user().type("Acme Desk");
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Acme Desk", 5s))
+      << "the title in the preview; showing:\n"
+      << user().describeShowing();
+  seePage(picture("title"), ATSPI_ROLE_TEXT, text(dt::kTitleField));
+
   user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, text(dt::kSave)));
   ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, text(dt::kDraftSaved), 5s))
       << user().describeShowing();
   const auto* draft = last("PUT", "/company/auth-design/draft");
   ASSERT_TRUE(draft);
   const auto design = json::parse(draft->body).at("design");
+  EXPECT_EQ(design.at("text").at("en").at("title"), "Acme Desk") << design.dump();
   EXPECT_EQ(design.at("elements").at(2).at("key"), "language")
       << "the first element two places down: " << design.at("elements").dump();
   EXPECT_EQ(design.at("theme").value("logo", ""), kLogo) << design.dump();
@@ -173,6 +186,9 @@ TEST_P(SignInDesignerWalk, DesignPublishAndSeeItAfterSigningOut) {
   ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, text(dt::kPublished), 5s))
       << user().describeShowing();
   EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, text(dt::kUnpublished), 5s));
+  const auto* published = last("POST", "/company/auth-design/publish");
+  ASSERT_TRUE(published);
+  EXPECT_EQ(json::parse(published->body).at("design").at("text").at("en").at("title"), "Acme Desk");
 
   user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, text(dt::kHistory)));
   seePage(picture("history"), ATSPI_ROLE_LABEL, text(dt::kVersionsTitle));
@@ -206,6 +222,9 @@ TEST_P(SignInDesignerWalk, DesignPublishAndSeeItAfterSigningOut) {
   user().click(logout);
   const auto login = text(account::sign_in_texts::kLoginButton);
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, login, 20s)) << user().describeShowing();
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Acme Desk", 10s))
+      << "the published title; showing:\n"
+      << user().describeShowing();
   bool logoAsked = false;
   for (const auto& request : service_->requests())
     logoAsked = logoAsked || request.path == "/public/auth-design-images/" + kLogo;

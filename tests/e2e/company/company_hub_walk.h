@@ -33,7 +33,9 @@ class CompanyHubWalkBase : public Walk {
  protected:
   virtual const AppLanguage& language() const = 0;
 
-  void signInAs(const std::string& role) {
+  // The sign-in answers of a company member in `role`, with a quiet home; `platform` is whether
+  // the company offers the platform's analysis set-up.
+  void signInAs(const std::string& role, bool platform = true) {
     role_ = role;
     auto answer = json::parse(signedIn().body);
     answer["tenant_role"] = role;
@@ -49,7 +51,7 @@ class CompanyHubWalkBase : public Walk {
     serveChartCandles();
     serveQuietHome();
     service_->route("GET", "/company/smc-setup",
-                    FakeService::Response::json(200, R"({"platform_enabled": true})"));
+                    FakeService::Response::json(200, json{{"platform_enabled", platform}}.dump()));
     run_->storePreference("locale_tag", language().tag);
   }
   std::string text(const texts::TextRow& row) const { return language().text(row); }
@@ -73,6 +75,17 @@ class CompanyHubWalkBase : public Walk {
     EXPECT_TRUE(companies) << user().describeShowing();
     if (!companies) return false;
     user().click(companies);
+    return true;
+  }
+  // Signs in, opens Settings, Companies, saves the hub as `hubPicture` and opens the tile
+  // titled `title`.
+  bool openTile(const std::string& title, const std::string& hubPicture) {
+    if (!openHub()) return false;
+    auto tile = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, title, 10s);
+    EXPECT_TRUE(tile) << "no tile " << title << "; showing:\n" << user().describeShowing();
+    if (!tile) return false;
+    seePage(hubPicture, ATSPI_ROLE_PUSH_BUTTON, tile.name());
+    user().click(tile);
     return true;
   }
   bool shows(const std::string& title) {

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "account/area/account_area_texts.h"
 #include "company/setup/company_information_texts.h"
 #include "company/setup/signup_approval_texts.h"
-#include "e2e/walk.h"
+#include "e2e/company/company_hub_walk.h"
 
 namespace e2e {
 namespace {
@@ -24,63 +23,19 @@ json registration(json pending) {
 json ann() { return {{"user_id", 21}, {"email", "ann@acme.test"}, {"name", "Ann Lee"}}; }
 json bob() { return {{"user_id", 22}, {"email", "bob@acme.test"}}; }
 
-class CompanySetupWalk : public Walk, public testing::WithParamInterface<AppLanguage> {
+class CompanySetupWalk : public company_hub_walk::CompanyHubWalk {
  protected:
-  void signInAs(const std::string& role) {
-    role_ = role;
-    auto answer = json::parse(signedIn().body);
-    answer["tenant_role"] = role;
-    service_->route("POST", "/login", FakeService::Response::json(200, answer.dump()));
-    service_->route("GET", "/tenants",
-                    FakeService::Response::json(200, json::array({{{"id", 5},
-                                                                   {"name", "Acme Desk"},
-                                                                   {"tenant_type", "COMPANY"},
-                                                                   {"role", role},
-                                                                   {"corp_id", "77"}}})
-                                                         .dump()));
-    serveEmptyWidgetSettings();
-    serveChartCandles();
-    serveQuietHome();
-    service_->route("GET", "/company/smc-setup",
-                    FakeService::Response::json(200, R"({"platform_enabled": false})"));
-    run_->storePreference("locale_tag", GetParam().tag);
-  }
-  std::string text(const texts::TextRow& row) const { return GetParam().text(row); }
   std::string picture(const std::string& what) const {
     return "company_setup_" + what + "_" + GetParam().tag + ".png";
   }
   // Signs in, opens Settings, Companies and the tile titled `title`.
   bool openTile(const std::string& title) {
-    if (!start()) return false;
-    signInWithKeyboard();
-    if (HasFatalFailure()) return false;
-    auto settings = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, GetParam().settings, 20s);
-    EXPECT_TRUE(settings) << user().describeShowing();
-    if (!settings) return false;
-    user().click(settings);
-    auto companies = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON,
-                                              text(account::area_texts::kCompanyHubTitle), 10s);
-    EXPECT_TRUE(companies) << user().describeShowing();
-    if (!companies) return false;
-    user().click(companies);
-    auto tile = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, title, 10s);
-    EXPECT_TRUE(tile) << "no tile " << title << "; showing:\n" << user().describeShowing();
-    if (!tile) return false;
-    seePage(picture("hub_" + role_), ATSPI_ROLE_PUSH_BUTTON, tile.name());
-    user().click(tile);
-    return true;
+    return CompanyHubWalk::openTile(title, picture("hub_" + role_));
   }
-  std::size_t posts(const std::string& path) const {
-    std::size_t n = 0;
-    for (const auto& r : service_->requests()) n += r.method == "POST" && r.path == path;
-    return n;
-  }
-
-  std::string role_;
 };
 
 TEST_P(CompanySetupWalk, TheOwnerApprovesAndRejectsWaitingSignUps) {
-  signInAs("OWNER");
+  signInAs("OWNER", false);
   service_->route("GET", "/company/setup-status",
                   FakeService::Response::json(200, R"({"done": 1, "waiting": {"signups": 2}})"));
   service_->route("GET", "/company/registration",
@@ -95,7 +50,7 @@ TEST_P(CompanySetupWalk, TheOwnerApprovesAndRejectsWaitingSignUps) {
   seePage(picture("signups"), ATSPI_ROLE_LABEL, "ann@acme.test");
   user().click(approve);
   ASSERT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "ann@acme.test", 10s)) << user().describeShowing();
-  EXPECT_EQ(posts("/company/registration/21/approve"), 1u);
+  EXPECT_EQ(requests("POST", "/company/registration/21/approve"), 1u);
   auto reject = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(st::kReject), 10s);
   ASSERT_TRUE(reject) << user().describeShowing();
   user().click(reject);
@@ -112,12 +67,12 @@ TEST_P(CompanySetupWalk, TheOwnerApprovesAndRejectsWaitingSignUps) {
   user().click(confirm);
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, text(st::kNonePending), 10s))
       << user().describeShowing();
-  EXPECT_EQ(posts("/company/registration/22/reject"), 1u);
+  EXPECT_EQ(requests("POST", "/company/registration/22/reject"), 1u);
   seePage(picture("none_waiting"), ATSPI_ROLE_LABEL, text(st::kNonePending));
 }
 
 TEST_P(CompanySetupWalk, AnAdministratorChoosesTheCountryByKeyboardAndSaves) {
-  signInAs("ADMIN");
+  signInAs("ADMIN", false);
   service_->route("GET", "/company/profile",
                   FakeService::Response::json(200, json{{"corp_id", 77},
                                                         {"name", "Acme Desk"},

@@ -239,10 +239,8 @@ void SignalInsightsLoad::saveSignalInsightsPreferences() const {
 }
 
 void SignalInsightsLoad::resetOlderHistoryPan() {
-  state_.panPointer.reset();
+  state_.pull = {};
   state_.panChart.reset();
-  state_.panDistance = 0;
-  state_.panTriggered = false;
 }
 
 void SignalInsightsLoad::followSignalInsightsSymbol() {
@@ -394,7 +392,7 @@ void SignalInsightsLoad::applyOlderSignalInsights(const std::shared_ptr<const js
 void SignalInsightsLoad::onTilesScrolled(double offset, bool attached) {
   state_.tilesScrollOffset = offset;
   if (state_.isAdjustingView || !attached || offset > kTilesOlderEdge) return;
-  if (state_.panPointer && state_.panChart == kTilesPullTarget) state_.panTriggered = true;
+  if (state_.pull.pointer && state_.panChart == kTilesPullTarget) state_.pull.asked = true;
   loadOlderSignalInsights();
 }
 
@@ -430,24 +428,19 @@ void SignalInsightsLoad::onLaneTransformChanged(const std::string& timeframe,
   auto armed = state_.laneArmed.find(timeframe);
   if (armed == state_.laneArmed.end() || !armed->second) return;
   armed->second = false;
-  if (state_.panPointer && state_.panChart == timeframe) state_.panTriggered = true;
+  if (state_.pull.pointer && state_.panChart == timeframe) state_.pull.asked = true;
   loadOlderSignalInsights();
 }
 
 void SignalInsightsLoad::beginOlderHistoryPull(std::int64_t pointer, chart::PointerKind kind,
                                                int buttons, std::string target) {
-  if (!chart::isPrimaryDragPointer(kind, buttons)) return;
-  state_.panPointer = pointer;
-  state_.panChart = std::move(target);
-  state_.panDistance = 0;
-  state_.panTriggered = false;
+  if (chart::beginOlderHistoryDrag(state_.pull, pointer, kind, buttons))
+    state_.panChart = std::move(target);
 }
 
 void SignalInsightsLoad::trackOlderHistoryPull(std::int64_t pointer, chart::PointerKind kind,
                                                int buttons, double dx) {
-  if (state_.panPointer != pointer || !state_.panChart) return;
-  if (!chart::isPrimaryDragPointer(kind, buttons)) return resetOlderHistoryPan();
-  state_.panDistance += dx;
+  if (state_.pull.pointer != pointer || !state_.panChart) return;
   const std::string target = *state_.panChart;
   const bool tiles = target == kTilesPullTarget;
   double offset = 0;
@@ -455,17 +448,20 @@ void SignalInsightsLoad::trackOlderHistoryPull(std::int64_t pointer, chart::Poin
     offset = state_.tilesScrollOffset;
   else if (auto found = state_.laneTransforms.find(target); found != state_.laneTransforms.end())
     offset = laneTranslationX(found->second);
-  if (state_.panTriggered ||
-      !chart::reachedOlderHistoryEdge(state_.panDistance, offset,
-                                      tiles ? kTilesOlderEdge : kLaneOlderEdge))
-    return;
-  state_.panTriggered = true;
-  if (!tiles) state_.laneArmed[target] = false;
-  loadOlderSignalInsights();
+  switch (chart::moveOlderHistoryDrag(state_.pull, pointer, kind, buttons, dx, offset,
+                                      tiles ? kTilesOlderEdge : kLaneOlderEdge)) {
+    case chart::OlderHistoryDragStep::Ended:
+      return resetOlderHistoryPan();
+    case chart::OlderHistoryDragStep::ReachedOlderEnd:
+      if (!tiles) state_.laneArmed[target] = false;
+      return loadOlderSignalInsights();
+    case chart::OlderHistoryDragStep::Other:
+      return;
+  }
 }
 
 void SignalInsightsLoad::endOlderHistoryPull(std::int64_t pointer) {
-  if (state_.panPointer == pointer) resetOlderHistoryPan();
+  if (state_.pull.pointer == pointer) resetOlderHistoryPan();
 }
 
 void SignalInsightsLoad::fitSignalInsightsLanes(double plotWidth) {

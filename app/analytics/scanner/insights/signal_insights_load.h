@@ -91,12 +91,9 @@ struct SignalInsightsCardState : cards::CardStatus {
   bool loadingOlder = false;
   bool hasMoreHistory = true;
   std::optional<std::chrono::system_clock::time_point> lastOlderRequest;
-  // The pull past the oldest end: its pointer, its target (a timeframe or "tiles"), the drag
-  // towards older rows so far, and whether it asked already (once per pull).
-  std::optional<std::int64_t> panPointer;
+  // The pull past the oldest end and its target (a timeframe or "tiles").
+  chart::OlderHistoryDrag pull;
   std::optional<std::string> panChart;
-  double panDistance = 0;
-  bool panTriggered = false;
   // The observation of the lanes' popup and where it points.
   std::optional<nlohmann::json> selectedObservation;
   std::optional<SignalInsightsSelection> selection;

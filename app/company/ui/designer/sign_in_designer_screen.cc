@@ -196,7 +196,8 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
   sections_.pack_start(widthChoice_, Gtk::PACK_SHRINK);
   sectionsScroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   sectionsScroller_.set_size_request(kSectionsWidth, -1);
-  sectionsScroller_.add(sections_);
+  sectionsViewport_.add(sections_);
+  sectionsScroller_.add(sectionsViewport_);
   // A control reached by Tab, however deep in the list, scrolls into view.
   signal_map().connect([this] {
     focusWatch_.disconnect();

@@ -268,7 +268,7 @@ TEST_F(SignalInsightsPagingTest, ALanePagesWhenPannedBackOrPulledPastItsOldestEn
 
   // A secondary button starts no pull; a primary one pulled 8 px does.
   card_->beginOlderHistoryPull(7, PointerKind::Mouse, 2, "5m");
-  EXPECT_FALSE(card_->state().panPointer);
+  EXPECT_FALSE(card_->state().pull.pointer);
   card_->beginOlderHistoryPull(7, PointerKind::Mouse, chart::kPrimaryButton, "5m");
   card_->trackOlderHistoryPull(8, PointerKind::Mouse, chart::kPrimaryButton, 20);  // another
   card_->trackOlderHistoryPull(7, PointerKind::Mouse, chart::kPrimaryButton, 7.5);
@@ -277,9 +277,9 @@ TEST_F(SignalInsightsPagingTest, ALanePagesWhenPannedBackOrPulledPastItsOldestEn
   card_->trackOlderHistoryPull(7, PointerKind::Mouse, chart::kPrimaryButton, 0.5);
   ASSERT_TRUE(olderSettled());
   EXPECT_EQ(service_->requestCount(), 2u);
-  EXPECT_TRUE(card_->state().panTriggered);
+  EXPECT_TRUE(card_->state().pull.asked);
   card_->endOlderHistoryPull(7);
-  EXPECT_FALSE(card_->state().panPointer);
+  EXPECT_FALSE(card_->state().pull.pointer);
 
   // Panned away and back: a page.
   clock_.advance(1s);
