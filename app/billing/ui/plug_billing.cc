@@ -5,6 +5,7 @@
 
 #include "account/ui/area/leave_company_ui.h"
 #include "billing/ui/membership_screen.h"
+#include "billing/ui/seats/subscription_seats_screen.h"
 #include "core/ui/app_plugs.h"
 
 namespace billing::ui {
@@ -19,6 +20,11 @@ void plugBilling(core::ui::AppPlugs& plugs) {
   plugs.offer<account::ui::CompanyHubScreens>().pages["companies_premium_access"] =
       [services](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
     return std::make_unique<MembershipScreen>(scope, services);
+  };
+  plugs.offer<account::ui::CompanyHubScreens>().pages["companies_subscription"] =
+      [services](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+    return std::make_unique<SubscriptionSeatsScreen>(scope,
+                                                     SubscriptionSeatsServices{services.openUrl});
   };
 }
 
