@@ -6,6 +6,7 @@
 #include "account/ui/area/leave_company_ui.h"
 #include "billing/ui/membership_screen.h"
 #include "billing/ui/platform/seat_plan_screen.h"
+#include "billing/ui/seats/subscription_seats_screen.h"
 #include "core/ui/app_plugs.h"
 #include "platform/storage/file_saving.h"
 
@@ -32,6 +33,11 @@ void plugBilling(core::ui::AppPlugs& plugs) {
   plugs.offer<account::ui::CompanyHubScreens>().pages["companies_seat_plan"] =
       [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
     return std::make_unique<SeatPlanScreen>(scope);
+  };
+  plugs.offer<account::ui::CompanyHubScreens>().pages["companies_subscription"] =
+      [services](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+    return std::make_unique<SubscriptionSeatsScreen>(scope,
+                                                     SubscriptionSeatsServices{services.openUrl});
   };
 }
 
