@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "billing/premium_records.h"
+#include "billing/ui/receipt_screen.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 #include "support/screens/widgets.h"
@@ -259,6 +260,23 @@ TEST_F(MembershipScreenTest, TheCardsControlsAreReachedAndDoWhatTheySay) {
       EXPECT_EQ(json::parse(r.body), json({{"transaction_hash", "0xfeed"}}));
     }
   }
+}
+
+TEST_F(MembershipScreenTest, TheReceiptsRefreshWaitsForItsLoad) {
+  auto slow = FakeService::Response::json(200, R"({"receipt_number": "RC-1"})");
+  slow.delay = 600ms;
+  service_->route("GET", "/company/receipts/R-1", slow);
+  window_ = std::make_unique<Gtk::Window>();
+  billing::ui::ReceiptScreen receipt(*scope_, "R-1", {});
+  window_->add(receipt);
+  window_->show_all();
+  ASSERT_TRUE(support::pumpUntil([&] { return widget("premium_receipt_loading"); }, 5s));
+  EXPECT_FALSE(sensitive("premium_receipt_refresh")) << "a second press sends no second load";
+  ASSERT_TRUE(support::pumpUntil([&] { return widget("receipt_number"); }, 10s));
+  support::pumpFor(50ms);
+  EXPECT_TRUE(sensitive("premium_receipt_refresh"));
+  window_->remove();
+  window_.reset();
 }
 
 }  // namespace
