@@ -99,6 +99,10 @@ void InvoiceActions::tell(const platform::Failure& failure) {
   hooks_.message(::texts::localizeErrorMessage(::texts::localizationsFor(language_), failure));
 }
 
+void InvoiceActions::say(const ::texts::TextRow& row) {
+  if (hooks_.message) hooks_.message(std::string(row.form(language_)));
+}
+
 void InvoiceActions::openPayment(std::string_view reference, PaymentProvider provider) {
   if (!api_.signedIn() || state_.busy()) return;
   core::ApiRequest request{
@@ -109,12 +113,10 @@ void InvoiceActions::openPayment(std::string_view reference, PaymentProvider pro
     const auto& address = common::memberOrNull(*answer, "payment_url");
     const auto page =
         address.is_string() ? common::openableServerLink(address.get<std::string>()) : std::nullopt;
-    if (!page || !hooks_.openPage)
-      return tell(platform::Failure::plain("the payment page is not an https address"));
+    if (!page || !hooks_.openPage) return say(t::kPaymentPageNotOpened);
     hooks_.openPage(*page, [alive = std::weak_ptr<InvoiceActions*>(self_)](bool opened) {
       const auto actions = alive.lock();
-      if (actions && !opened)
-        (*actions)->tell(platform::Failure::plain("the browser did not open the payment page"));
+      if (actions && !opened) (*actions)->say(t::kPaymentPageNotOpened);
     });
   }));
 }
@@ -127,7 +129,7 @@ void InvoiceActions::downloadPdf(std::string_view reference) {
     if (!response) return tell(response.error());
     if (response->status >= 400) return tell(core::raiseApiError(*response));
     if (response->bodyCut || response->body.size() > kMaxInvoicePdfBytes)
-      return tell(platform::Failure::plain("the invoice PDF is too large"));
+      return say(t::kPdfTooLarge);
     if (!hooks_.saveFile) return;
     platform::SaveFileRequest save{
         .bytes = std::vector<std::uint8_t>(response->body.begin(), response->body.end()),

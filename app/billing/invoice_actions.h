@@ -15,6 +15,7 @@
 
 #include "billing/membership_state.h"
 #include "common/texts/language.h"
+#include "common/texts/text_row.h"
 #include "core/rest/api_client.h"
 #include "core/session/session_api.h"
 #include "platform/desktop/plugin_call.h"
@@ -62,6 +63,7 @@ class InvoiceActions {
  private:
   void keep(core::ApiCall call);
   void tell(const platform::Failure& failure);
+  void say(const ::texts::TextRow& row);
 
   MembershipState& state_;
   core::SessionApi api_;

@@ -62,6 +62,9 @@ inline constexpr TextRow kInvoiceCancelled{"billing_invoice_cancelled", "Premium
 inline constexpr TextRow kTransactionSubmitted{"billing_transaction_submitted", "Transaction submitted. It will be checked on the blockchain.", "Transaksi dihantar. Ia akan disemak di blockchain.", "交易已提交，将在区块链上核验。", "交易已提交，將在區塊鏈上核驗。"};
 inline constexpr TextRow kPaypalNotConfirmed{"billing_paypal_not_confirmed", "PayPal has not confirmed the payment yet.", "PayPal belum mengesahkan pembayaran.", "PayPal 尚未确认付款。", "PayPal 尚未確認付款。"};
 inline constexpr TextRow kStripeNotConfirmed{"billing_stripe_not_confirmed", "Stripe has not confirmed the payment yet.", "Stripe belum mengesahkan pembayaran.", "Stripe 尚未确认付款。", "Stripe 尚未確認付款。"};
+// Our own failures beside the service's: shown in the member's language like the others.
+inline constexpr TextRow kPaymentPageNotOpened{"billing_payment_page_not_opened", "The payment page could not be opened.", "Halaman pembayaran tidak dapat dibuka.", "无法打开付款页面。", "無法開啟付款頁面。"};
+inline constexpr TextRow kPdfTooLarge{"billing_pdf_too_large", "The invoice PDF is too large to save.", "PDF invois terlalu besar untuk disimpan.", "发票 PDF 过大，无法保存。", "發票 PDF 過大，無法儲存。"};
 // The transaction-hash dialog and copying.
 inline constexpr TextRow kHashDialogText{"billing_hash_dialog_text", "After paying, paste the transaction hash (TxID) from your wallet or the blockchain explorer. Premium is activated only after the payment is verified on the blockchain.", "Selepas membayar, tampal hash transaksi (TxID) daripada dompet anda atau penjelajah blockchain. Premium diaktifkan hanya selepas pembayaran disahkan di blockchain.", "付款后，请粘贴钱包或区块链浏览器中的交易哈希（TxID）。付款在区块链上验证后才会开通 Premium。", "付款後，請貼上錢包或區塊鏈瀏覽器中的交易雜湊（TxID）。付款在區塊鏈上驗證後才會開通 Premium。"};
 inline constexpr TextRow kTransactionHash{"billing_transaction_hash", "Transaction hash", "Hash transaksi", "交易哈希", "交易雜湊"};

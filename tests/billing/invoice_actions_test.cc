@@ -238,6 +238,31 @@ TEST_F(InvoiceActionsTest, PaymentPagesOpenOnlyOverHttpsWithAHost) {
   EXPECT_EQ(loads(), before);
 }
 
+TEST_F(InvoiceActionsTest, APaymentPageThatCannotOpenIsToldInTheMembersLanguage) {
+  bool browserOpens = true;
+  InvoiceActions malay(
+      *state_, api_, texts::Language::Malay,
+      InvoiceActions::Hooks{
+          .message = [this](const std::string& text) { messages_.push_back(text); },
+          .openPage = [&](const std::string&,
+                          std::function<void(bool)> done) { done(browserOpens); }});
+  struct Case {
+    const char* url;
+    bool browserOpens;
+  };
+  for (const auto& c :
+       {Case{"http://pay.example/checkout", true}, Case{"https://pay.example/checkout", false}}) {
+    messages_.clear();
+    browserOpens = c.browserOpens;
+    answer("POST", "/paypal/link",
+           FakeService::Response::json(200, json({{"payment_url", c.url}}).dump()));
+    malay.openPayment(kRef, PaymentProvider::Paypal);
+    ASSERT_TRUE(support::pumpUntil([&] { return !messages_.empty(); }, 10s)) << c.url;
+    EXPECT_EQ(messages_, std::vector<std::string>{"Halaman pembayaran tidak dapat dibuka."})
+        << c.url;
+  }
+}
+
 TEST_F(InvoiceActionsTest, ThePdfIsSavedUnderAPlainNameWithinItsBound) {
   FakeService::Response pdf;
   pdf.headers = {{"Content-Type", "application/pdf"}};

@@ -121,11 +121,20 @@ void PaymentState::setHash(std::string hash) {
 }
 
 bool PaymentState::canSubmit() const {
-  return !busy_ && paymentView(invoice_, {}, ::texts::Language::English).quoteOpen &&
-         hashReady(hash_);
+  // Only a hash in the shown field counts: one typed for an earlier quote stays unsent.
+  return !busy_ && view().sendLine.has_value() && hashReady(hash_);
 }
 
-PaymentView PaymentState::view() const { return paymentView(invoice_, zone_, language_); }
+PaymentView PaymentState::view() const {
+  auto shown = paymentView(invoice_, zone_, language_);
+  // Without a network to pay on the dialog says only that: no quote and no hash field.
+  if (destinations_.empty()) {
+    shown.sendLine.reset();
+    shown.address.clear();
+    shown.validLine.clear();
+  }
+  return shown;
+}
 
 void PaymentState::requestQuote() {
   if (!canAsk()) return;

@@ -111,6 +111,8 @@ MembershipScreen::MembershipScreen(common::ui::AppScope& scope, MembershipServic
 MembershipScreen::~MembershipScreen() { *open_ = false; }
 
 void MembershipScreen::render() {
+  // One load or request at a time, as the page's other controls.
+  reload_.set_sensitive(!state_.loading() && !state_.busy());
   cards::ui::keepingFocus(holder_, [this] { replaceBody(); },
                           {.fallback = [this]() -> Gtk::Widget* { return &reload_; }});
 }

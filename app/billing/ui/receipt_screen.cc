@@ -46,6 +46,8 @@ ReceiptScreen::ReceiptScreen(common::ui::AppScope& scope, std::string reference,
 ReceiptScreen::~ReceiptScreen() = default;
 
 void ReceiptScreen::render() {
+  // One load at a time: a second press would only ask again.
+  reload_.set_sensitive(!state_.loading());
   cards::ui::keepingFocus(holder_, [this] { replaceBody(); },
                           {.fallback = [this]() -> Gtk::Widget* { return &reload_; }});
 }

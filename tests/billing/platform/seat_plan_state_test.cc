@@ -228,6 +228,29 @@ TEST_F(SeatPlanStateTest, ASubmittedHashClosesAndTheScreenShowsTheNewStatusWitho
   EXPECT_EQ(loads(), loadsBefore);
 }
 
+TEST_F(SeatPlanStateTest, SubmitPaymentWaitsForAShownHashField) {
+  open();
+  auto noAddress = invoice("UNPAID", true);
+  noAddress["destination_address"] = "";
+  auto noNetworks = billing(invoice("UNPAID", true));
+  noNetworks.erase("destinations");
+  struct Case {
+    const char* name;
+    json invoice;
+    json billing;
+  };
+  for (const auto& c : {Case{"an open quote without an address", noAddress, billing(noAddress)},
+                        Case{"no payment networks", invoice("UNPAID", true), noNetworks}}) {
+    PaymentState dialog(*state_, c.invoice, c.billing, {});
+    dialog.setHash("0x1234567890");
+    EXPECT_TRUE(dialog.view().quoteOpen) << c.name << ": Submit payment shows";
+    EXPECT_FALSE(dialog.view().sendLine) << c.name << ": no amount, address or hash field";
+    EXPECT_FALSE(dialog.canSubmit()) << c.name;
+    dialog.submit();
+    EXPECT_FALSE(dialog.busy()) << c.name << ": nothing sent";
+  }
+}
+
 TEST_F(SeatPlanStateTest, ARefusedCallKeepsEverything) {
   serve(plan(billing(invoice("UNPAID", true))));
   open();

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "billing/premium_records.h"
+#include "billing/ui/receipt_screen.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 #include "support/screens/widgets.h"
@@ -139,6 +140,37 @@ TEST_F(MembershipScreenTest, TabReachesEveryControlAndTheTermsEnableTheRequest) 
   EXPECT_TRUE(sensitive("request_premium_invoice")) << "the terms stay ticked";
 }
 
+TEST_F(MembershipScreenTest, RefreshWaitsWhileALoadOrARequestRuns) {
+  auto offer = donationOffer();
+  offer.erase("funding_model");
+  offer["payment_options"] = json::array({{{"gateway", "STRIPE"}}});
+  answer(offer, json::array());
+  auto slow = FakeService::Response::json(200, "{}");
+  slow.delay = 600ms;
+  service_->route("POST", billing::kPremiumInvoicesPath, slow);
+  open("request_premium_invoice");
+  ASSERT_TRUE(sensitive("membership_refresh"));
+  gtk_button_clicked(GTK_BUTTON(widget("request_premium_invoice")));
+  ASSERT_TRUE(support::pumpUntil([&] { return screen_->state().busy(); }, 5s));
+  support::pumpFor(50ms);
+  EXPECT_FALSE(sensitive("membership_refresh")) << "no load beside the request";
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return !screen_->state().busy() && widget("request_premium_invoice"); }, 10s));
+  support::pumpFor(50ms);
+  EXPECT_TRUE(sensitive("membership_refresh"));
+
+  auto slowOffer = FakeService::Response::json(200, offer.dump());
+  slowOffer.delay = 600ms;
+  service_->route("GET", kOfferPath, slowOffer);
+  gtk_button_clicked(GTK_BUTTON(widget("membership_refresh")));
+  ASSERT_TRUE(support::pumpUntil([&] { return screen_->state().loading(); }, 5s));
+  support::pumpFor(50ms);
+  EXPECT_FALSE(sensitive("membership_refresh")) << "a second press sends no second load";
+  ASSERT_TRUE(support::pumpUntil([&] { return widget("request_premium_invoice"); }, 10s));
+  support::pumpFor(50ms);
+  EXPECT_TRUE(sensitive("membership_refresh"));
+}
+
 TEST_F(MembershipScreenTest, TheRequestOpensThePaymentPageAndReloads) {
   auto offer = donationOffer();
   offer.erase("funding_model");
@@ -228,6 +260,23 @@ TEST_F(MembershipScreenTest, TheCardsControlsAreReachedAndDoWhatTheySay) {
       EXPECT_EQ(json::parse(r.body), json({{"transaction_hash", "0xfeed"}}));
     }
   }
+}
+
+TEST_F(MembershipScreenTest, TheReceiptsRefreshWaitsForItsLoad) {
+  auto slow = FakeService::Response::json(200, R"({"receipt_number": "RC-1"})");
+  slow.delay = 600ms;
+  service_->route("GET", "/company/receipts/R-1", slow);
+  window_ = std::make_unique<Gtk::Window>();
+  billing::ui::ReceiptScreen receipt(*scope_, "R-1", {});
+  window_->add(receipt);
+  window_->show_all();
+  ASSERT_TRUE(support::pumpUntil([&] { return widget("premium_receipt_loading"); }, 5s));
+  EXPECT_FALSE(sensitive("premium_receipt_refresh")) << "a second press sends no second load";
+  ASSERT_TRUE(support::pumpUntil([&] { return widget("receipt_number"); }, 10s));
+  support::pumpFor(50ms);
+  EXPECT_TRUE(sensitive("premium_receipt_refresh"));
+  window_->remove();
+  window_.reset();
 }
 
 }  // namespace
