@@ -70,6 +70,7 @@ RecentAlertsScreen::~RecentAlertsScreen() { rebuild_.cancel(); }
 
 void RecentAlertsScreen::rebuild() {
   rebuild_.cancel();
+  refresh_.set_sensitive(!state_->status().loading);
   cards::ui::keepingFocus(*this, [this] {
     if (built_) body_.remove(*built_);
     auto column = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);

@@ -75,4 +75,18 @@ TEST_F(RecentAlertsScreenTest, PagesThroughAWindowAndStartsOverOnAnother) {
   EXPECT_EQ(backs_, 1);
 }
 
+TEST_F(RecentAlertsScreenTest, RefreshWaitsWhileALoadRuns) {
+  if (IsSkipped()) return;
+  open(60);
+  auto slow = FakeService::Response::json(200, R"({"data":[]})");
+  slow.delay = 300ms;
+  service_->route("GET", "/dashboard/common-announcements", slow);
+  click("recent-alerts-refresh");
+  support::pumpFor(30ms);
+  EXPECT_FALSE(gtk_widget_get_sensitive(find("recent-alerts-refresh")))
+      << "a second press would start a second load";
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("recent-alerts-empty"); }));
+  EXPECT_TRUE(gtk_widget_get_sensitive(find("recent-alerts-refresh")));
+}
+
 }  // namespace
