@@ -93,7 +93,11 @@ void SubscriptionSeatsState::load(std::function<void()> ended) {
 void SubscriptionSeatsState::step(const std::shared_ptr<Run>& run) {
   auto next = [this, run](std::optional<json>& slot) {
     return [this, run, &slot](platform::Result<json> answer) {
-      if (!loads_.current(run->number) || run->generation != api_.session().generation()) return;
+      if (!loads_.current(run->number)) return;  // the newer load ends what waits
+      // Asked for a session that is gone: nothing applies, but the load ends, so a page change
+      // in flight leaves its controls usable.
+      if (run->generation != api_.session().generation())
+        return finish(run, core::sessionChangedFailure());
       if (!answer) return finish(run, answer.error());
       slot = std::move(*answer);
       step(run);

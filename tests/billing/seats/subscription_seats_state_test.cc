@@ -281,6 +281,19 @@ TEST_F(SeatsStateTest, PageChangesOneAtATime) {
   EXPECT_FALSE(state_->pageBusy()) << "only 10, 25 and 50 rows";
 }
 
+TEST_F(SeatsStateTest, APageChangeAnsweredAfterTheSessionMovedOnEndsQuietly) {
+  open();
+  const auto before = state_->subscription()->planCode;
+  serve(subscriptionWith(groupsOf(2), "LATER"), 300ms);
+  state_->changeListPage(Change::MemberPage, 2);
+  ASSERT_TRUE(state_->pageBusy());
+  session_.beginWorkspaceChange();
+  ASSERT_TRUE(support::pumpUntil([&] { return !state_->pageBusy(); }, 10s))
+      << "the paging controls stay busy";
+  EXPECT_EQ(state_->subscription()->planCode, before) << "nothing of the old session applies";
+  EXPECT_TRUE(messages_.empty());
+}
+
 TEST_F(SeatsStateTest, AssigningAsksForAGroupOnlyAmongSeveral) {
   const struct {
     int groups;
