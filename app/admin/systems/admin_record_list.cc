@@ -9,6 +9,8 @@ AdminRecordList::AdminRecordList(core::SessionApi api, Source source,
     : api_(std::move(api)), source_(std::move(source)), showError_(std::move(showError)) {}
 
 AdminRecordList::~AdminRecordList() {
+  recheckSeen_ = {};
+  recheckBound_.cancel();
   load_.dropAll();
   writes_.dropAll();
 }
@@ -83,6 +85,21 @@ void AdminRecordList::write(std::string method, std::string path,
                            if (!answer) report(answer.error());
                            if (done) done(std::move(answer));
                          }));
+}
+
+void AdminRecordList::recheckServer(core::ServerConfig& config, platform::Clock& clock,
+                                    std::function<void()> done) {
+  auto pending = std::make_shared<std::function<void()>>(std::move(done));
+  // Whichever comes first ends the wait; the list is gone with its subscription and timer.
+  auto finish = [this, pending] {
+    auto run = std::exchange(*pending, nullptr);
+    if (!run) return;
+    recheckBound_.cancel();
+    run();
+  };
+  recheckSeen_ = config.observe(finish);
+  recheckBound_ = clock.after(kRecheckBound, finish);
+  config.recheckServer(api_.session().token());
 }
 
 }  // namespace admin

@@ -5,6 +5,7 @@
 // it empty, and the writes, each reported to its caller. Without a session nothing is asked and
 // the busy state ends. Answers come only while the list lives. Main-loop thread only.
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,8 +15,10 @@
 
 #include "cards/card_load.h"
 #include "common/observable.h"
+#include "core/server/server_config.h"
 #include "core/session/session_api.h"
 #include "core/session/session_state.h"
+#include "platform/clock.h"
 #include "platform/failure.h"
 
 namespace admin {
@@ -53,6 +56,13 @@ class AdminRecordList {
   void write(std::string method, std::string path, std::optional<nlohmann::ordered_json> body,
              WriteDone done);
 
+  // The administrator's own client re-reads the region registry and follows a changed region;
+  // `done` once the configuration has changed with it, or after kRecheckBound when nothing
+  // changed (no address answered). A second call replaces a waiting one.
+  static constexpr std::chrono::seconds kRecheckBound{15};
+  void recheckServer(core::ServerConfig& config, platform::Clock& clock,
+                     std::function<void()> done);
+
   [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
     return changed_.observe(std::move(listener));
   }
@@ -71,6 +81,8 @@ class AdminRecordList {
   std::vector<nlohmann::json> side_;
   cards::CardLoad load_;
   cards::CardLoad writes_;
+  common::Subscription recheckSeen_;
+  platform::Timer recheckBound_;
   common::ChangeNotifier changed_;
 };
 
