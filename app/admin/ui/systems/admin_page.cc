@@ -94,6 +94,8 @@ FormDialog makeFormDialog(const texts::AppLocalizations& texts, const std::strin
   dialog.column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   dialog.column->set_border_width(4);
   scroller->add(*dialog.column);
+  // The field Tab reaches scrolls into view.
+  dialog.column->set_focus_vadjustment(scroller->get_vadjustment());
   dialog.frame.body->pack_start(*scroller, Gtk::PACK_EXPAND_WIDGET);
   account::ui::addDialogButton(dialog.frame, name + "-cancel", std::string(texts.text(t::kCancel)),
                                false);
