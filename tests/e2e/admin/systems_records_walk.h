@@ -59,7 +59,14 @@ class SystemsRecordsWalk : public Walk {
     service_->route("GET", "/admin/companies", FakeService::Response::json(200, "[]"));
     service_->route("GET", "/admin/macd-profile-presets", list(&Records::presets));
     service_->route("POST", "/admin/macd-profile-presets", add(&Records::presets));
-    service_->route("GET", "/app-regions", FakeService::Response::json(200, "[]"));
+    // The registry the client reads again after each change: this service as its one region.
+    service_->route(
+        "GET", "/app-regions",
+        FakeService::Response::json(200, json::array({{{"region_code", "main"},
+                                                       {"display_name", "Main"},
+                                                       {"base_url", service_->baseUrl()},
+                                                       {"is_default", true}}})
+                                             .dump()));
   }
 
   // Each region's status route, once its id is known.
