@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "admin/ui/systems/systems_entries.h"
 #include "admin/ui/update_dialogs.h"
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "core/ui/app_plugs.h"
@@ -53,7 +54,12 @@ void plugAdmin(core::ui::AppPlugs& plugs) {
         return std::unique_ptr<Gtk::Widget>(
             std::make_unique<SystemsMenuScreen>(scope, *entries, std::move(onBack)));
       };
-  plugs.whenPlugged([&plugs, entries] { *entries = plugs.offer<SystemsMenuEntries>().entries; });
+  auto& menu = plugs.offer<SystemsMenuEntries>();
+  for (auto& own : adminSystemsEntries()) menu.entries.push_back(std::move(own));
+  plugs.whenPlugged([&plugs, entries] {
+    const auto& lent = plugs.offer<SystemsMenuEntries>();
+    *entries = arrangeSystemsMenu(lent.entries, lent.pages);
+  });
 
   auto runtime = core::ui::runtimeOnceMade(plugs);
   hub.checkForUpdates = [platform = plugs.platform(), runtime](

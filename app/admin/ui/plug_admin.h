@@ -3,6 +3,8 @@
 // opens the Systems menu, whose entries other subsystems lend through
 // `plugs.offer<SystemsMenuEntries>()` (the forecast its registry).
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "admin/ui/systems_menu_screen.h"
@@ -13,9 +15,11 @@ class AppPlugs;
 
 namespace admin::ui {
 
-// The Systems menu's entries, in the order the plugs add them.
+// The Systems menu's entries, shown in the menu's own order. `pages` lends the page behind an
+// entry by its key (systems_entries.h names the keys).
 struct SystemsMenuEntries {
   std::vector<SystemsMenuEntry> entries;
+  std::map<std::string, SystemsMenuEntry::Page, std::less<>> pages;
 };
 
 void plugAdmin(core::ui::AppPlugs& plugs);

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "common/debug_log.h"
 #include "common/json_fields.h"
@@ -361,9 +363,38 @@ const ServerRegion* findRegionByBaseUrl(const ServerConfig& config, std::string_
   return nullptr;
 }
 
+namespace {
+
+// Upper-cased, with the deprecated region codes read as their successors.
+std::string canonicalCountry(std::string_view country) {
+  std::string upper(country);
+  for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  static constexpr std::pair<std::string_view, std::string_view> kReplaced[] = {
+      {"BU", "MM"}, {"DD", "DE"}, {"FX", "FR"}, {"TP", "TL"}, {"YD", "YE"}, {"ZR", "CD"}};
+  for (const auto& [old, current] : kReplaced)
+    if (upper == old) return std::string(current);
+  return upper;
+}
+
+std::string lowered(std::string text) {
+  for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
 std::string regionDisplayName(const ServerRegion& region, const common::Locale& locale) {
+  const auto language = lowered(common::canonicalLanguageCode(locale.language));
+  std::string tag = language;
+  if (language == "zh") {
+    // Traditional by script, else by the places that write it, whatever script was named.
+    const auto country = canonicalCountry(locale.country);
+    const bool traditional =
+        lowered(locale.script) == "hant" || country == "HK" || country == "MO" || country == "TW";
+    tag = traditional ? "zh_Hant" : "zh";
+  }
   const auto& names = region.displayNames;
-  for (const auto& key : {common::localeTag(locale), locale.language, std::string("en")}) {
+  for (const auto& key : {tag, language, std::string("en")}) {
     if (auto it = names.find(key); it != names.end() && !it->second.empty()) return it->second;
   }
   return region.displayName;

@@ -2,7 +2,7 @@
 // Profiles, MACD Profile Settings, chooses another preset with the keyboard and saves it; the
 // preparation card follows the service from preparing (with its progress) to ready. An
 // administrator opens Settings, Systems, MACD Settings, both of its entries (Alert Controls,
-// whose switches it changes and saves by keyboard, the preset list and a preset in the editor)
+// whose switches it changes and saves by keyboard, the presets page and a preset in its dialog)
 // and goes back. The expected texts are the application's own.
 
 #include <atomic>
@@ -273,17 +273,19 @@ class MacdPresetsWalk : public Walk {
     ASSERT_TRUE(presetsEntry) << "not back in MACD Settings; showing:\n"
                               << user().describeShowing();
     user().click(presetsEntry);
-    auto row = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "(aggressive)", 20s);
-    ASSERT_TRUE(row) << user().describeShowing();
+    auto edit = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "(aggressive)", 20s);
+    ASSERT_TRUE(edit) << user().describeShowing();
     EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "(balanced_intraday)", 2s));
-    seePage("macd_preset_list_" + tag + ".png", ATSPI_ROLE_PUSH_BUTTON, row.name());
-    user().click(row);
-    const std::string sortOrder = lang.text(pt::kSortOrder);
-    auto order = user().waitFor(ATSPI_ROLE_TEXT, sortOrder, 10s);
-    ASSERT_TRUE(order) << user().describeShowing();
-    EXPECT_EQ(order.text(), "20");
-    seePage("macd_preset_editor_" + tag + ".png", ATSPI_ROLE_TEXT, sortOrder);
+    seePage("macd_preset_list_" + tag + ".png", ATSPI_ROLE_PUSH_BUTTON, edit.name());
+    user().click(edit);
+    const std::string confirmFast =
+        lang.text(values::kMacdRoleLabels[2]) + " " + lang.text(pt::kFastPeriod);
+    auto fast = user().waitFor(ATSPI_ROLE_TEXT, confirmFast, 10s);
+    ASSERT_TRUE(fast) << user().describeShowing();
+    EXPECT_EQ(fast.text(), "6");
+    seePage("macd_preset_editor_" + tag + ".png", ATSPI_ROLE_TEXT, confirmFast);
     user().press("Escape");
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_TEXT, confirmFast, 10s)) << user().describeShowing();
     ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "(aggressive)", 10s))
         << user().describeShowing();
     user().press("Escape");

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "analytics/macd/presets/macd_preset_editor.h"
+
 namespace macd {
 
 platform::Result<std::vector<MacdPresetRecord>> readMacdPresetList(const nlohmann::json& body) {
@@ -22,12 +24,35 @@ platform::Result<std::vector<MacdPresetRecord>> readMacdPresetList(const nlohman
 }
 
 MacdPresetListState::MacdPresetListState(core::SessionApi api,
-                                         std::function<void(const platform::Failure&)> showError)
+                                         std::function<void(const platform::Failure&)> showError,
+                                         bool loadNow)
     : api_(std::move(api)), showError_(std::move(showError)) {
-  load();
+  if (loadNow) load();
 }
 
-MacdPresetListState::~MacdPresetListState() { load_.begin(); }
+MacdPresetListState::~MacdPresetListState() {
+  load_.dropAll();
+  saves_.dropAll();
+}
+
+void MacdPresetListState::save(const std::optional<std::string>& presetKey,
+                               nlohmann::ordered_json body, std::function<void(bool)> done) {
+  if (!api_.signedIn()) return;
+  core::ApiRequest request;
+  request.method = presetKey ? "PUT" : "POST";
+  request.path = presetKey ? macdPresetUpdatePath(*presetKey) : kMacdPresetsAdminPath;
+  request.body = std::move(body);
+  saves_.keep(api_.call(
+      std::move(request), [this, done = std::move(done)](platform::Result<nlohmann::json> answer) {
+        if (answer) {
+          mergeSavedMacdPreset(presets_, *answer);
+          changed_.notify();
+        } else if (answer.error().kind != platform::Failure::Kind::Cancelled && showError_) {
+          showError_(answer.error());
+        }
+        if (done) done(answer.has_value());
+      }));
+}
 
 void MacdPresetListState::load() {
   if (!api_.signedIn() || !hasAccess()) {

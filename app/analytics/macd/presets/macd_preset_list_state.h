@@ -1,10 +1,13 @@
 #pragma once
-// The administrators' MACD preset list as it stands until its full screen lands: the list load
-// with its busy state and the failure's snack, one record per preset. Each load takes the next
-// run of a CardLoad, so only the newest answer is applied. Without a session nothing is asked
-// and the busy state ends. Main-loop thread only.
+// The administrators' MACD preset list: the list load with its busy state and the failure's
+// snack, one record per preset, and the saves (POST for a new preset, PUT on its key for an
+// update) whose stored preset then stands in the list, sorted. Each load takes the next run of a
+// CardLoad, so only the newest answer is applied. Without a session nothing is asked and the
+// busy state ends. Main-loop thread only.
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -26,9 +29,9 @@ platform::Result<std::vector<MacdPresetRecord>> readMacdPresetList(const nlohman
 
 class MacdPresetListState {
  public:
-  // Loads at once.
-  MacdPresetListState(core::SessionApi api,
-                      std::function<void(const platform::Failure&)> showError);
+  // Loads at once unless `loadNow` is false (a screen's page cycle starts it).
+  MacdPresetListState(core::SessionApi api, std::function<void(const platform::Failure&)> showError,
+                      bool loadNow = true);
   ~MacdPresetListState();
   MacdPresetListState(const MacdPresetListState&) = delete;
   MacdPresetListState& operator=(const MacdPresetListState&) = delete;
@@ -37,6 +40,9 @@ class MacdPresetListState {
   bool busy() const { return busy_; }
   const std::vector<MacdPresetRecord>& presets() const { return presets_; }
   void load();
+  // `presetKey` none: a new preset. `done` tells whether it was saved (a failure already shown).
+  void save(const std::optional<std::string>& presetKey, nlohmann::ordered_json body,
+            std::function<void(bool saved)> done);
 
   [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
     return changed_.observe(std::move(listener));
@@ -50,6 +56,7 @@ class MacdPresetListState {
   bool busy_ = true;
   std::vector<MacdPresetRecord> presets_;
   cards::CardLoad load_;
+  cards::CardLoad saves_;
   common::ChangeNotifier changed_;
 };
 

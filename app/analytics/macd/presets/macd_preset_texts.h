@@ -1,5 +1,5 @@
 #pragma once
-// The words of the MACD Profile Settings screen, the MACD Settings hub and the preset list in
+// The words of the MACD Profile Settings screen, the MACD Settings hub and the presets screen in
 // the four languages; the known presets' descriptions and uses; the noise levels.
 
 #include "common/texts/text_row.h"
@@ -31,7 +31,8 @@ inline constexpr TextRow kAlertControls = sharedChinese("macd_settings_alert_con
 inline constexpr TextRow kProfilePresets{"macd_settings_profile_presets", "Profile Presets", "Pratetap Profil", "配置预设", "設定檔預設"};
 inline constexpr TextRow kAddPreset{"macd_presets_add", "Add preset", "Tambah pratetap", "添加预设", "新增預設"};
 inline constexpr TextRow kEditPreset{"macd_presets_edit", "Edit preset", "Sunting pratetap", "编辑预设", "編輯預設"};
-inline constexpr TextRow kNewPreset{"macd_presets_new", "New preset", "Pratetap baharu", "新预设", "新預設"};
+inline constexpr TextRow kAddMacdPreset{"macd_presets_dialog_add", "Add MACD preset", "Tambah pratetap MACD", "添加 MACD 预设", "新增 MACD 預設"};
+inline constexpr TextRow kEditMacdPreset{"macd_presets_dialog_edit", "Edit MACD preset", "Sunting pratetap MACD", "编辑 MACD 预设", "編輯 MACD 預設"};
 inline constexpr TextRow kPresetKey{"macd_presets_key", "Preset key", "Kunci pratetap", "预设键", "預設鍵"};
 inline constexpr TextRow kName{"macd_presets_name", "Name", "Nama", "名称", "名稱"};
 inline constexpr TextRow kDescription{"macd_presets_description", "Description", "Penerangan", "描述", "說明"};
@@ -41,19 +42,21 @@ inline constexpr TextRow kFastPeriod{"macd_presets_fast_period", "Fast period", 
 inline constexpr TextRow kSlowPeriod{"macd_presets_slow_period", "Slow period", "Tempoh perlahan", "慢线周期", "慢線週期"};
 inline constexpr TextRow kSignalPeriod{"macd_presets_signal_period", "Signal period", "Tempoh isyarat", "信号周期", "訊號週期"};
 inline constexpr TextRow kEnabled{"macd_presets_enabled", "Enabled", "Didayakan", "已启用", "已啟用"};
-inline constexpr TextRow kDefault{"macd_presets_default", "Default", "Lalai", "默认", "預設"};
+inline constexpr TextRow kDefault{"macd_presets_default", "Default preset", "Pratetap lalai", "默认预设", "預設設定檔"};
 inline constexpr TextRow kSortOrder{"macd_presets_sort_order", "Sort order", "Susunan isihan", "排序", "排序"};
-inline constexpr TextRow kEditorNotice{"macd_presets_editor_notice", "Saving presets arrives with the full presets screen.", "Penyimpanan pratetap tiba bersama skrin pratetap penuh.", "保存预设将随完整的预设页面提供。", "儲存預設將隨完整的預設頁面提供。"};
+inline constexpr TextRow kWholePeriods{"macd_presets_whole_periods", "Profile periods must be whole numbers", "Tempoh profil mesti nombor bulat", "配置周期必须为整数", "設定檔週期必須為整數"};
+inline constexpr TextRow kRequired{"macd_presets_required", "This field is required", "Medan ini diperlukan", "此字段为必填项", "此欄位為必填"};
+inline constexpr TextRow kCancel{"macd_presets_cancel", "Cancel", "Batal", "取消", "取消"};
 inline constexpr TextRow kRefresh{"macd_presets_refresh", "Refresh", "Muat semula", "刷新", "重新整理"};
 inline constexpr TextRow kClose{"macd_presets_close", "Close", "Tutup", "关闭", "關閉"};
 
 // The known presets' fixed descriptions and uses, in the key order of the preset names.
 inline constexpr TextRow kDescriptions[] = {
-  {"balanced_intraday", "Balanced responsiveness and confirmation for routine intraday trading.", "Keseimbangan antara kepantasan dan pengesahan untuk dagangan intrahari biasa.", "为日常日内交易平衡响应速度与确认。", "為日常日內交易平衡反應速度與確認。"},
-  {"time_to_market", "Earlier entries with layered confirmation for fast-moving intraday markets.", "Kemasukan lebih awal dengan pengesahan berlapis untuk pasaran intrahari yang pantas.", "在快速变动的日内市场中以分层确认更早入场。", "在快速變動的日內市場中以分層確認更早進場。"},
-  {"volatility_controlled", "Slower confirmation designed to reduce false signals during volatile periods.", "Pengesahan lebih perlahan untuk mengurangkan isyarat palsu semasa tempoh tidak menentu.", "较慢的确认，旨在减少波动期间的虚假信号。", "較慢的確認，旨在減少波動期間的虛假訊號。"},
-  {"aggressive", "Fast response for experienced users who accept more signal noise.", "Tindak balas pantas untuk pengguna berpengalaman yang menerima lebih banyak hingar isyarat.", "快速响应，适合能接受更多信号噪声的资深用户。", "快速反應，適合能接受更多訊號雜訊的資深使用者。"},
-  {"system_baseline", "The system-tested baseline and default recommendation.", "Garis dasar yang diuji sistem dan cadangan lalai.", "经过系统测试的基准与默认推荐。", "經過系統測試的基準與預設建議。"},
+  {"balanced_intraday", "Balanced responsiveness and confirmation for routine intraday trading.", "Keseimbangan tindak balas dan pengesahan untuk dagangan intrahari biasa.", "在响应速度和确认强度之间取得平衡，适合常规日内交易。", "在反應速度和確認強度之間取得平衡，適合一般日內交易。"},
+  {"time_to_market", "Earlier entries with layered confirmation for fast-moving intraday markets.", "Kemasukan lebih awal dengan pengesahan berlapis untuk pasaran intrahari pantas.", "通过分层确认更早捕捉快速变化的日内行情。", "透過分層確認更早捕捉快速變化的日內行情。"},
+  {"volatility_controlled", "Slower confirmation designed to reduce false signals during volatile periods.", "Pengesahan lebih perlahan untuk mengurangkan isyarat palsu semasa turun naik tinggi.", "采用较慢确认，在高波动期间减少错误信号。", "採用較慢確認，在高波動期間減少錯誤訊號。"},
+  {"aggressive", "Fast response for experienced users who accept more signal noise.", "Tindak balas pantas untuk pengguna berpengalaman yang menerima lebih banyak hingar isyarat.", "响应迅速，适合能够接受较多信号噪声的资深用户。", "反應迅速，適合能接受較多訊號雜訊的資深使用者。"},
+  {"system_baseline", "The system-tested baseline and default recommendation.", "Garis dasar yang diuji sistem dan cadangan lalai.", "经过系统测试的基准和默认推荐配置。", "經系統測試的基準和預設建議設定。"},
 };
 inline constexpr TextRow kSuggestedUses[] = {
   {"balanced_intraday", "General intraday trading across 5m, 15m, and 30m.", "Dagangan intrahari umum merentas 5m, 15m dan 30m.", "5m、15m 和 30m 的一般日内交易。", "5m、15m 和 30m 的一般日內交易。"},
@@ -92,7 +95,8 @@ inline constexpr const TextRow* kAllRows[] = {
     &kProfilePresets,
     &kAddPreset,
     &kEditPreset,
-    &kNewPreset,
+    &kAddMacdPreset,
+    &kEditMacdPreset,
     &kPresetKey,
     &kName,
     &kDescription,
@@ -104,7 +108,9 @@ inline constexpr const TextRow* kAllRows[] = {
     &kEnabled,
     &kDefault,
     &kSortOrder,
-    &kEditorNotice,
+    &kWholePeriods,
+    &kRequired,
+    &kCancel,
     &kClose,
     &kRefresh,
     &kNoiseMedium,

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "analytics/macd/presets/macd_preset_editor.h"
@@ -398,6 +400,84 @@ TEST(MacdPresetEditor, TheEditorOpensOnTheRecordsValues) {
   EXPECT_EQ(start.noiseLevel, "HIGH");
   EXPECT_EQ(start.suggestedUse, "u");
   EXPECT_TRUE(initMacdPresetEditor(nullptr).presetKey.empty());
+}
+
+TEST(MacdPresetDialog, TheBodyOfAFormAndItsPeriods) {
+  struct Case {
+    const char* text;
+    std::optional<int> period;
+  };
+  const Case periods[] = {{" 012 ", 12},
+                          {"-3", -3},
+                          {"+4", 4},
+                          {"1.5", std::nullopt},
+                          {"12a", std::nullopt},
+                          {"", std::nullopt},
+                          {"2147483648", std::nullopt},
+                          {"0", 0}};
+  for (const auto& c : periods) EXPECT_EQ(readMacdPeriod(c.text), c.period) << c.text;
+
+  const json early =
+      preset("p", json::array({profile("trend", 50, 100, 9), profile("early", 5, 13, 4)}));
+  auto form = initMacdPresetEditor(&early);
+  form.name = " N ";
+  form.description = "d";
+  form.noiseLevel = "HIGH";
+  form.suggestedUse = "u";
+  form.enabled = false;
+  EXPECT_TRUE(macdPresetFormFilled(form));
+  const auto update = std::get<nlohmann::ordered_json>(macdPresetBody(form));
+  EXPECT_FALSE(update.contains("preset_key")) << "the key travels in the path";
+  EXPECT_EQ(update["name"], "N");
+  EXPECT_EQ(update["status"], "DISABLED");
+  ASSERT_EQ(update["profiles"].size(), 2u);
+  EXPECT_EQ(update["profiles"][0]["role"], "early");
+  EXPECT_EQ(update["profiles"][1]["fast_period"], 50);
+  form.periods["trend"][2] = "9.0";
+  EXPECT_EQ(std::get<const texts::TextRow*>(macdPresetBody(form)), &preset_texts::kWholePeriods);
+  form.periods["trend"][2] = " ";
+  EXPECT_FALSE(macdPresetFormFilled(form));
+
+  auto added = initMacdPresetEditor(nullptr);
+  EXPECT_EQ(added.roles, (std::vector<std::string>{"confirm", "trend"}));
+  EXPECT_FALSE(macdPresetFormFilled(added)) << "the key is asked when adding";
+  EXPECT_EQ(macdPresetUpdatePath("night owl/1"), "/admin/macd-profile-presets/night%20owl%2F1");
+}
+
+TEST(MacdPresetDialog, ASavedPresetTakesItsPlaceAndTheListIsSorted) {
+  std::vector<MacdPresetRecord> list = {
+      readMacdPresetRecord(preset("b", json(), {{"sort_order", 50}})),
+      readMacdPresetRecord(preset("a", json(), {{"sort_order", 20}})),
+      readMacdPresetRecord(preset("c", json(), {{"sort_order", 20}}))};
+  mergeSavedMacdPreset(list, preset("b", json(), {{"sort_order", 10}, {"name", "B"}}));
+  mergeSavedMacdPreset(list, preset("d", json(), {{"sort_order", 30}}));
+  mergeSavedMacdPreset(list, json::array());
+  std::string order;
+  for (const auto& p : list) order += p.presetKey;
+  EXPECT_EQ(order, "bacd") << "equal orders keep theirs";
+  EXPECT_EQ(list.front().name, "B");
+}
+
+TEST(MacdPresetWords, TheKnownPresetsDescriptionsInFourLanguages) {
+  const auto known = readMacdPresetRecord(preset("volatility_controlled"));
+  const std::pair<Language, const char*> cases[] = {
+      {Language::English,
+       "Slower confirmation designed to reduce false signals during volatile periods."},
+      {Language::Malay,
+       "Pengesahan lebih perlahan untuk mengurangkan isyarat palsu semasa turun naik tinggi."},
+      {Language::SimplifiedChinese, "采用较慢确认，在高波动期间减少错误信号。"},
+      {Language::TraditionalChinese, "採用較慢確認，在高波動期間減少錯誤訊號。"}};
+  for (const auto& [language, text] : cases)
+    EXPECT_EQ(macdPresetDescription(texts::AppLocalizations(language), known), text);
+  const texts::AppLocalizations ms(Language::Malay), hans(Language::SimplifiedChinese),
+      hant(Language::TraditionalChinese);
+  EXPECT_EQ(macdProfileRoleLabel(ms, "trend"), "Trend");
+  EXPECT_EQ(macdProfileRoleLabel(hans, "early"), "早期");
+  EXPECT_EQ(macdProfileRoleLabel(hant, "early"), "早期");
+  EXPECT_EQ(macdProfileRoleLabel(hant, "EARLY"), "EARLY");
+  auto numbered = preset("x", json(), {{"name", "Seven"}});
+  numbered["preset_key"] = 7;
+  EXPECT_EQ(macdPresetName(hant, readMacdPresetRecord(numbered)), "Seven");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "admin/ui/systems_menu_screen.h"
 #include "analytics/macd/presets/macd_presets.h"
 #include "analytics/macd/ui/plug_macd.h"
+#include "analytics/macd/ui/presets/macd_presets_screen.h"
 #include "analytics/macd/ui/presets/macd_settings_hub.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -70,9 +71,11 @@ class MacdProfileSettingsScreenTest : public support::ScreenTest {
     navigator_->replaceAll(std::move(page));
     window_ = std::make_unique<Gtk::Window>();
     window_->set_default_size(900, 900);
-    window_->add(*navigator_);
-    navigator_->show();
-    window_->show();
+    auto* overlay = Gtk::make_managed<Gtk::Overlay>();
+    overlay->add(*navigator_);
+    overlay->add_overlay(*modals_);
+    window_->add(*overlay);
+    window_->show_all();
   }
   macd::ui::MacdProfileSettingsScreen& open() {
     auto screen = std::make_unique<macd::ui::MacdProfileSettingsScreen>(*scope_, [] {});
@@ -231,20 +234,21 @@ TEST_F(MacdProfileSettingsScreenTest, OnlyAdministratorsHaveMacdSettingsInTheSys
   click("macd-settings-profile-presets");
   ASSERT_EQ(navigator_->depth(), 3u);
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("macd_preset_aggressive"); }));
-  click("macd_preset_aggressive");
-  ASSERT_EQ(navigator_->depth(), 4u);
+  click("macd_preset_edit_aggressive");
+  ASSERT_EQ(modals_->openCount(), 1u);
+  EXPECT_EQ(entryText("macd-preset-field-confirm-fast"), "6");
+  EXPECT_EQ(find("macd-preset-field-preset_key"), nullptr) << "an edit shows no key";
+  EXPECT_EQ(find("macd-preset-field-early-fast"), nullptr);
+  click("macd-preset-dialog-cancel");
   support::pumpFor(30ms);
-  EXPECT_EQ(entryText("macd-preset-editor-key"), "aggressive");
-  EXPECT_EQ(entryText("macd-preset-editor-confirm-fast"), "6");
-  EXPECT_EQ(entryText("macd-preset-editor-sort-order"), "100");
-  EXPECT_EQ(find("macd-preset-editor-early-fast"), nullptr);
-  navigator_->pop();
-  support::pumpFor(30ms);
+  EXPECT_EQ(modals_->openCount(), 0u);
   click("macd-presets-add");
+  ASSERT_EQ(modals_->openCount(), 1u);
+  EXPECT_EQ(entryText("macd-preset-field-preset_key"), "");
+  EXPECT_EQ(entryText("macd-preset-field-trend-fast"), "");
+  EXPECT_NE(find("macd-preset-field-confirm-fast"), nullptr);
+  modals_->close();
   support::pumpFor(30ms);
-  EXPECT_EQ(entryText("macd-preset-editor-key"), "");
-  EXPECT_EQ(entryText("macd-preset-editor-trend-fast"), "");
-  EXPECT_NE(find("macd-preset-editor-confirm-fast"), nullptr);
 }
 
 }  // namespace
