@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "admin/ui/update_dialogs.h"
+#include "admin/ui/users/users_admin_screen.h"
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "core/ui/app_plugs.h"
 #include "core/ui/root_app.h"
@@ -43,6 +44,11 @@ RootReleaseCheck& releaseCheckOf(core::ui::RootApp& root) {
 
 }  // namespace
 
+std::unique_ptr<Gtk::Widget> usersAdminPage(common::ui::AppScope& scope, std::string search,
+                                            std::function<void()> onBack) {
+  return std::make_unique<UsersAdminScreen>(scope, std::move(search), std::move(onBack));
+}
+
 void plugAdmin(core::ui::AppPlugs& plugs) {
   // The page is set as the plug runs (the dashboard copies the hub's services in its step); the
   // entries are taken once every plug has lent its own.
@@ -54,6 +60,10 @@ void plugAdmin(core::ui::AppPlugs& plugs) {
             std::make_unique<SystemsMenuScreen>(scope, *entries, std::move(onBack)));
       };
   plugs.whenPlugged([&plugs, entries] { *entries = plugs.offer<SystemsMenuEntries>().entries; });
+  hub.pages[common::settings_hub::SettingsHubRow::Users] = [](common::ui::AppScope& scope,
+                                                              std::function<void()> onBack) {
+    return usersAdminPage(scope, "", std::move(onBack));
+  };
 
   auto runtime = core::ui::runtimeOnceMade(plugs);
   hub.checkForUpdates = [platform = plugs.platform(), runtime](
