@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "admin/ui/update_dialogs.h"
+#include "admin/ui/users/device_risk_screen.h"
 #include "admin/ui/users/users_admin_screen.h"
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "core/ui/app_plugs.h"
@@ -46,7 +47,14 @@ RootReleaseCheck& releaseCheckOf(core::ui::RootApp& root) {
 
 std::unique_ptr<Gtk::Widget> usersAdminPage(common::ui::AppScope& scope, std::string search,
                                             std::function<void()> onBack) {
-  return std::make_unique<UsersAdminScreen>(scope, std::move(search), std::move(onBack));
+  UsersAdminScreen::Pages pages{
+      .deviceRisk = [](common::ui::AppScope& scope, std::int64_t id, const std::string& email,
+                       std::function<void()> back) -> std::unique_ptr<Gtk::Widget> {
+        return std::make_unique<DeviceRiskScreen>(scope, id, email, std::move(back));
+      },
+      .auditLog = {}};
+  return std::make_unique<UsersAdminScreen>(scope, std::move(search), std::move(onBack),
+                                            std::move(pages));
 }
 
 void plugAdmin(core::ui::AppPlugs& plugs) {
@@ -64,6 +72,7 @@ void plugAdmin(core::ui::AppPlugs& plugs) {
                                                               std::function<void()> onBack) {
     return usersAdminPage(scope, "", std::move(onBack));
   };
+  hub.usersSearch = usersAdminPage;
 
   auto runtime = core::ui::runtimeOnceMade(plugs);
   hub.checkForUpdates = [platform = plugs.platform(), runtime](

@@ -72,3 +72,38 @@ inline constexpr TextRow kRiskNone{"device_risk_none", "No Risk Detected", "Tiad
 // clang-format on
 
 }  // namespace admin::users_texts
+
+namespace admin::device_risk_texts {
+
+using ::texts::TextRow;
+
+// clang-format off
+inline constexpr TextRow kTitle{"device_risk_title", "Device Risk Signals", "Isyarat Risiko Peranti", "设备风险信号", "裝置風險訊號"};
+inline constexpr TextRow kFetchError{"device_risk_fetch_error", "Error fetching device risk", "Ralat semasa mendapatkan risiko peranti", "获取设备风险出错", "取得裝置風險出錯"};
+inline constexpr TextRow kDeviceRisk{"device_risk_summary", "Device Risk", "Risiko Peranti", "设备风险", "裝置風險"};
+inline constexpr TextRow kRiskScore{"device_risk_score", "Risk Score", "Skor Risiko", "风险评分", "風險評分"};
+inline constexpr TextRow kAdvisory{"device_risk_advisory", "Device signals are advisory. Verify other evidence before taking action.", "Isyarat peranti adalah nasihat. Sahkan bukti lain sebelum mengambil tindakan.", "设备信号仅供参考。采取行动前请核实其他证据。", "裝置訊號僅供參考。採取行動前請核實其他證據。"};
+inline constexpr TextRow kNoActivity{"device_risk_no_activity", "No device activity has been recorded for this account.", "Tiada aktiviti peranti direkodkan untuk akaun ini.", "此账户尚无设备活动记录。", "此帳戶尚無裝置活動記錄。"};
+inline constexpr TextRow kInstallation{"device_risk_installation", "Installation Reference", "Rujukan Pemasangan", "安装参考", "安裝參考"};
+inline constexpr TextRow kLinked{"device_risk_linked", "Linked Accounts (30 days)", "Akaun Berkaitan (30 hari)", "关联账户（30 天）", "關聯帳戶（30 天）"};
+inline constexpr TextRow kPlatform{"device_risk_platform", "Platform", "Platform", "平台", "平台"};
+inline constexpr TextRow kDeviceType{"device_risk_device_type", "Device Type", "Jenis Peranti", "设备类型", "裝置類型"};
+inline constexpr TextRow kOs{"device_risk_os", "Operating System", "Sistem Pengendalian", "操作系统", "作業系統"};
+inline constexpr TextRow kModel{"device_risk_model", "Device Model", "Model Peranti", "设备型号", "裝置型號"};
+inline constexpr TextRow kAppVersion{"device_risk_app_version", "App Version", "Versi Aplikasi", "应用版本", "應用程式版本"};
+inline constexpr TextRow kBrowser{"device_risk_browser", "Browser", "Pelayar", "浏览器", "瀏覽器"};
+inline constexpr TextRow kFirstSeen{"device_risk_first_seen", "First Seen", "Pertama Dilihat", "首次出现", "首次出現"};
+inline constexpr TextRow kLastSeen{"device_risk_last_seen", "Last Seen", "Terakhir Dilihat", "最近出现", "最近出現"};
+inline constexpr TextRow kSecurityEvents{"device_risk_security_events", "Security Events", "Peristiwa Keselamatan", "安全事件", "安全事件"};
+inline constexpr TextRow kIpAddress{"device_risk_ip_address", "IP Address", "Alamat IP", "IP 地址", "IP 位址"};
+
+inline constexpr TextRow kFlagSecondAccount{"device_risk_flag_second_account", "A second account was registered from this installation within 30 days.", "Akaun kedua didaftarkan daripada pemasangan ini dalam tempoh 30 hari.", "此安装在 30 天内注册了第二个账户。", "此安裝在 30 天內註冊了第二個帳戶。"};
+inline constexpr TextRow kFlagMultipleAccounts{"device_risk_flag_multiple_accounts", "Three or more accounts were registered from this installation within 30 days.", "Tiga atau lebih akaun didaftarkan daripada pemasangan ini dalam tempoh 30 hari.", "此安装在 30 天内注册了三个或更多账户。", "此安裝在 30 天內註冊了三個或更多帳戶。"};
+inline constexpr TextRow kFlagInstallationBurst{"device_risk_flag_installation_burst", "Five or more accounts were registered from this installation within 24 hours.", "Lima atau lebih akaun didaftarkan daripada pemasangan ini dalam tempoh 24 jam.", "此安装在 24 小时内注册了五个或更多账户。", "此安裝在 24 小時內註冊了五個或更多帳戶。"};
+inline constexpr TextRow kFlagSameIp{"device_risk_flag_same_ip", "Five or more accounts were registered from this IP within 24 hours.", "Lima atau lebih akaun didaftarkan daripada IP ini dalam tempoh 24 jam.", "此 IP 在 24 小时内注册了五个或更多账户。", "此 IP 在 24 小時內註冊了五個或更多帳戶。"};
+inline constexpr TextRow kFlagIpBurst{"device_risk_flag_ip_burst", "Ten or more accounts were registered from this IP within 24 hours.", "Sepuluh atau lebih akaun didaftarkan daripada IP ini dalam tempoh 24 jam.", "此 IP 在 24 小时内注册了十个或更多账户。", "此 IP 在 24 小時內註冊了十個或更多帳戶。"};
+inline constexpr TextRow kEventRegistered{"device_risk_event_registered", "Account registered", "Akaun didaftarkan", "账户已注册", "帳戶已註冊"};
+inline constexpr TextRow kEventLogin{"device_risk_event_login", "Login succeeded", "Log masuk berjaya", "登录成功", "登入成功"};
+// clang-format on
+
+}  // namespace admin::device_risk_texts
