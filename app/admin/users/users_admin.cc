@@ -4,12 +4,14 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "admin/users/users_admin_texts.h"
 #include "common/json_fields.h"
 #include "common/time/date_time_parse.h"
 #include "core/session/session_values.h"
+#include "platform/json_worker.h"
 
 namespace admin {
 
@@ -187,15 +189,23 @@ void UsersAdminState::load(std::function<void()> then) {
   }
   list_.fetch<std::vector<PlatformUser>>(
       std::move(request), [](nlohmann::json&& body) { return readPlatformUsers(body); },
-      [this](std::vector<PlatformUser> users) {
-        users_ = std::move(users);
-        ++listVersion_;
-      });
+      [this](std::vector<PlatformUser> users) { apply(std::move(users)); });
   list_.whenNewestEnds([this, then = std::move(then)] {
     busy_ = false;
     changed_.notify();
     if (then) then();
   });
+}
+
+void UsersAdminState::apply(std::vector<PlatformUser> users) {
+  users_.swap(users);
+  ++listVersion_;
+  changed_.notify();
+  // The list it replaced can be thousands of accounts: let go of off the main loop.
+  if (users.size() > 1000) {
+    auto old = std::make_shared<std::vector<PlatformUser>>(std::move(users));
+    platform::detail::runOnWorker([old = std::move(old)]() mutable { old.reset(); }, [] {});
+  }
 }
 
 void UsersAdminState::setSearch(std::string text) {

@@ -103,6 +103,9 @@ class UsersAdminState {
   // After the administrator said yes: nothing without a session or a whole-number id.
   void act(UserAction action, const PlatformUser& user);
 
+  // The list an answer brought, read on a worker: it replaces the one shown.
+  void apply(std::vector<PlatformUser> users);
+
   const std::vector<PlatformUser>& users() const { return users_; }
   // Bumped whenever the list is replaced, so a view knows when to rebuild its rows.
   std::uint64_t listVersion() const { return listVersion_; }

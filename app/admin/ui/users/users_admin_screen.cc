@@ -83,7 +83,7 @@ Gtk::Button* iconButton(const std::string& name, const char* icon, const std::st
   button->set_valign(Gtk::ALIGN_CENTER);
   auto* image = Gtk::make_managed<Gtk::Image>();
   image->set_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
-  if (colour) common::ui::setWidgetCss(*image, "* { color: " + hex(*colour) + "; }");
+  if (colour) common::ui::shareWidgetCss(*image, "* { color: " + hex(*colour) + "; }");
   button->add(*image);
   button->set_tooltip_text(tooltip);
   button->get_accessible()->set_name(tooltip);
@@ -236,13 +236,12 @@ void UsersAdminScreen::rebuildRows() {
     cards::ui::keepingFocus(*this, [this, &users] {
       for (std::size_t i = 0; i < built_; ++i) {
         if (users[i] == shown_[i]) continue;
-        list_.remove(*rowWidgets_[i]);
-        auto row = makeRow(users[i], i);
-        rowWidgets_[i] = Gtk::manage(row.release());
-        list_.pack_start(*rowWidgets_[i], Gtk::PACK_SHRINK);
-        // Rows and their dividers alternate after the empty text.
-        list_.reorder_child(*rowWidgets_[i], static_cast<int>(1 + 2 * i));
-        rowWidgets_[i]->show_all();
+        auto& slot = rows_[i];
+        slot.chunk->remove(*slot.row);
+        slot.row = Gtk::manage(makeRow(users[i], i).release());
+        slot.chunk->pack_start(*slot.row, Gtk::PACK_SHRINK);
+        slot.chunk->reorder_child(*slot.row, slot.position);
+        slot.row->show_all();
       }
     });
     shown_ = users;
@@ -250,49 +249,69 @@ void UsersAdminScreen::rebuildRows() {
   }
   for (auto* child : list_.get_children())
     if (child != &empty_) list_.remove(*child);
-  rowWidgets_.clear();
+  rows_.clear();
+  group_ = nullptr;
   built_ = 0;
   shown_ = users;
   scroller_.get_vadjustment()->set_value(0);
-  buildMore();
+  buildMore(kFirstRows);
 }
 
-void UsersAdminScreen::buildMore() {
-  const auto target = std::min(shown_.size(), built_ + (built_ == 0 ? kFirstRows : kRowStep));
-  for (; built_ < target; ++built_) {
-    auto row = makeRow(shown_[built_], built_);
-    auto* widget = Gtk::manage(row.release());
-    rowWidgets_.push_back(widget);
-    list_.pack_start(*widget, Gtk::PACK_SHRINK);
-    auto* divider = Gtk::make_managed<Gtk::Separator>();
-    list_.pack_start(*divider, Gtk::PACK_SHRINK);
-    widget->show_all();
-    divider->show();
+void UsersAdminScreen::buildMore(std::size_t count) {
+  const auto target = std::min(shown_.size(), built_ + count);
+  if (built_ >= target) return;
+  // One box per step: the list lays out a few dozen boxes however many rows it holds, and a
+  // step leaves the boxes before it as they were.
+  auto* chunk = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  for (int position = 0; built_ < target; ++built_) {
+    auto* row = Gtk::manage(makeRow(shown_[built_], built_).release());
+    rows_.push_back({chunk, row, position++});
+    chunk->pack_start(*row, Gtk::PACK_SHRINK);
   }
+  // Groups of a few steps' boxes: a box that gains a child restyles its other children, so no
+  // box here ever holds more than a few dozen.
+  if (!group_ || ++groupSize_ > kStepsPerGroup) {
+    group_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+    list_.pack_start(*group_, Gtk::PACK_SHRINK);
+    group_->show();
+    groupSize_ = 1;
+  }
+  group_->pack_start(*chunk, Gtk::PACK_SHRINK);
+  chunk->show_all();
+}
+
+std::size_t UsersAdminScreen::rowsWanted() const {
+  if (built_ >= shown_.size()) return 0;
+  auto adjustment = scroller_.get_vadjustment();
+  const double page = adjustment->get_page_size(), upper = adjustment->get_upper();
+  // Not laid out yet: the first rows wait for their allocation.
+  if (page <= 0 || upper <= 0 || built_ == 0) return 0;
+  // Rows for two pages beyond the view, by the height the rows made so far take.
+  const double missing = adjustment->get_value() + 3 * page - upper;
+  if (missing <= 0) return 0;
+  const double perRow = upper / static_cast<double>(built_);
+  return std::max<std::size_t>(kRowStep, static_cast<std::size_t>(missing / perRow) + 1);
 }
 
 void UsersAdminScreen::maybeBuildMore() {
-  if (built_ >= shown_.size()) return;
-  auto adjustment = scroller_.get_vadjustment();
-  const double page = adjustment->get_page_size();
-  // Not laid out yet: the first rows wait for their allocation.
-  if (page <= 0) return;
-  if (adjustment->get_value() + 2 * page < adjustment->get_upper()) return;
+  if (rowsWanted() == 0 || moreQueued_) return;
+  moreQueued_ = true;
   // Never inside the allocation that told of the change.
   cards::ui::afterThisHandler(*this, [this] {
-    auto adjustment = scroller_.get_vadjustment();
-    if (built_ < shown_.size() &&
-        adjustment->get_value() + 2 * adjustment->get_page_size() >= adjustment->get_upper())
-      buildMore();
+    moreQueued_ = false;
+    if (const auto wanted = rowsWanted()) buildMore(wanted);
   });
 }
 
 std::unique_ptr<Gtk::Widget> UsersAdminScreen::makeRow(const PlatformUser& user,
                                                        std::size_t index) {
   const auto suffix = user.id ? std::to_string(*user.id) : "row" + std::to_string(index);
-  auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
-  row->set_name("users_admin_row_" + suffix);
+  auto outer = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  outer->set_name("users_admin_row_" + suffix);
+  auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
   row->set_border_width(8);
+  outer->pack_start(*row, Gtk::PACK_SHRINK);
+  outer->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
 
   auto* avatar = Gtk::make_managed<Gtk::Image>();
   avatar->set_from_icon_name(user.admin ? "security-high-symbolic" : "avatar-default-symbolic",
@@ -378,7 +397,7 @@ std::unique_ptr<Gtk::Widget> UsersAdminScreen::makeRow(const PlatformUser& user,
                              : std::optional(kNoRiskColor),
                  [this, user] { confirm(UserAction::Active, user); }));
   row->pack_start(*buttons, Gtk::PACK_SHRINK);
-  return row;
+  return outer;
 }
 
 void UsersAdminScreen::open(bool deviceRisk, const PlatformUser& user) {

@@ -25,7 +25,8 @@ namespace admin::ui {
 
 class UsersAdminScreen : public Gtk::Box {
  public:
-  // The rows made at first, and at each step towards the end.
+  // The rows made at first, and the fewest made at each step towards the end (enough to stand
+  // two pages beyond the view).
   static constexpr std::size_t kFirstRows = 24, kRowStep = 12;
 
   // The two pages a row opens (the account's id and e-mail); empty: nothing opens.
@@ -46,7 +47,8 @@ class UsersAdminScreen : public Gtk::Box {
  private:
   void render();
   void rebuildRows();
-  void buildMore();
+  void buildMore(std::size_t count);
+  std::size_t rowsWanted() const;
   void maybeBuildMore();
   std::unique_ptr<Gtk::Widget> makeRow(const PlatformUser& user, std::size_t index);
   void confirm(UserAction action, const PlatformUser& user);
@@ -66,11 +68,20 @@ class UsersAdminScreen : public Gtk::Box {
   Gtk::ScrolledWindow scroller_;
   Gtk::Box list_{Gtk::ORIENTATION_VERTICAL, 0};
   Gtk::Label empty_;
-  std::vector<Gtk::Widget*> rowWidgets_;  // the rows made so far, in list order
-  std::vector<PlatformUser> shown_;       // what they show
+  struct Slot {
+    Gtk::Box* chunk;  // the step's box that holds the row
+    Gtk::Widget* row;
+    int position;  // within its box
+  };
+  std::vector<Slot> rows_;           // the rows made so far, in list order
+  std::vector<PlatformUser> shown_;  // what they show
+  static constexpr int kStepsPerGroup = 24;
+  Gtk::Box* group_ = nullptr;  // the box the next step's rows go into
+  int groupSize_ = 0;
   std::size_t built_ = 0;
   std::uint64_t shownVersion_ = ~std::uint64_t{0};
   bool rendering_ = false;
+  bool moreQueued_ = false;
   bool narrow_ = false;
   std::unique_ptr<UsersAdminState> state_;
   cards::ui::PageStart start_;
