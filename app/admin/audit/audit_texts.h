@@ -78,3 +78,19 @@ inline constexpr TextRow kNo{"audit_no", "No", "Tidak", "否", "否"};
 // clang-format on
 
 }  // namespace admin::audit_texts
+
+namespace admin::audit_log_texts {
+
+using ::texts::TextRow;
+
+// clang-format off
+inline constexpr TextRow kTitle{"user_audit_log_title", "Audit Log", "Log Audit", "审计日志", "稽核日誌"};
+inline constexpr TextRow kRefresh{"user_audit_log_refresh", "Refresh", "Muat semula", "刷新", "重新整理"};
+inline constexpr TextRow kEmpty{"user_audit_log_empty", "No audit activity found", "Tiada aktiviti audit ditemui", "未找到审计活动", "找不到稽核活動"};
+inline constexpr TextRow kFetchError{"user_audit_log_fetch_error", "Error fetching audit log", "Ralat semasa mendapatkan log audit", "获取审计日志出错", "取得稽核日誌出錯"};
+inline constexpr TextRow kPrevious{"user_audit_log_previous", "Previous", "Sebelumnya", "上一页", "上一頁"};
+inline constexpr TextRow kNext{"user_audit_log_next", "Next", "Seterusnya", "下一页", "下一頁"};
+inline constexpr TextRow kPage{"user_audit_log_page", "Page", "Halaman", "页", "頁"};
+// clang-format on
+
+}  // namespace admin::audit_log_texts

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "admin/ui/audit/user_audit_log_screen.h"
 #include "admin/ui/update_dialogs.h"
 #include "admin/ui/users/device_risk_screen.h"
 #include "admin/ui/users/users_admin_screen.h"
@@ -52,7 +53,10 @@ std::unique_ptr<Gtk::Widget> usersAdminPage(common::ui::AppScope& scope, std::st
                        std::function<void()> back) -> std::unique_ptr<Gtk::Widget> {
         return std::make_unique<DeviceRiskScreen>(scope, id, email, std::move(back));
       },
-      .auditLog = {}};
+      .auditLog = [](common::ui::AppScope& scope, std::int64_t id, const std::string& email,
+                     std::function<void()> back) -> std::unique_ptr<Gtk::Widget> {
+        return std::make_unique<UserAuditLogScreen>(scope, id, email, std::move(back));
+      }};
   return std::make_unique<UsersAdminScreen>(scope, std::move(search), std::move(onBack),
                                             std::move(pages));
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "admin/audit/audit_texts.h"
 #include "admin/users/users_admin_texts.h"
 #include "common/settings_hub/settings_hub_texts.h"
 #include "dashboard/home_texts.h"
@@ -16,6 +17,7 @@ namespace {
 
 namespace ut = admin::users_texts;
 namespace dt = admin::device_risk_texts;
+namespace lt = admin::audit_log_texts;
 namespace st = common::settings_hub::settings_texts;
 
 json ann(bool premium) {
@@ -51,6 +53,13 @@ class UsersAdminWalk : public Walk {
     service_->route("PUT", "/admin/users/5/vip", [granted = granted_](const FakeService::Request&) {
       *granted = true;
       return FakeService::Response::json(200, ann(true).dump());
+    });
+    service_->route("GET", "/admin/users/5/audit-logs", [](const FakeService::Request& r) {
+      const json data =
+          json::array({{{"action", "auth.login"},
+                        {"created_at", "2027-01-0" + r.query.at("page") + " 10:00:00"},
+                        {"ip_address", "10.0.0.9"}}});
+      return FakeService::Response::json(200, json{{"data", data}, {"total", 120}}.dump());
     });
     service_->route("GET", "/admin/users/5/device-risk",
                     FakeService::Response::json(200, R"({"risk_level":"MEDIUM","risk_score":41,
@@ -172,6 +181,25 @@ TEST_F(UsersAdminWalk, AnAdministratorSearchesFiltersGrantsAndReadsDeviceRisk) {
     seePage("device_risk_" + tag + ".png", ATSPI_ROLE_LABEL, event);
     user().press("Escape");
     ASSERT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, summary, 10s)) << user().describeShowing();
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "ann@acme.test", 10s))
+        << "not back on the Users page; showing:\n"
+        << user().describeShowing();
+
+    // The audit log, a page on by keyboard, and back.
+    auto log = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(ut::kAuditLog), 10s);
+    ASSERT_TRUE(log) << user().describeShowing();
+    user().click(log);
+    const auto page = [&](int n) { return language.text(lt::kPage) + " " + std::to_string(n); };
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, page(1), 10s)) << user().describeShowing();
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, language.text(lt::kNext), 10))
+        << "focus on " << user().focused().describe();
+    user().press("Return");
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, page(2), 10s)) << user().describeShowing();
+    EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "2027-01-02 10:00:00", 5s))
+        << user().describeShowing();
+    seePage("user_audit_log_" + tag + ".png", ATSPI_ROLE_LABEL, page(2));
+    user().press("Escape");
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, page(2), 10s)) << user().describeShowing();
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "ann@acme.test", 10s))
         << "not back on the Users page; showing:\n"
         << user().describeShowing();
