@@ -18,11 +18,12 @@ AuditRow auditRowOf(texts::Language language, const nlohmann::json& entry, bool 
   const auto action = common::textForm(common::memberOrNull(entry, "action")).value_or("");
   row.title = auditActionLabel(language, action);
   if (email)
-    if (auto address = common::textForm(common::memberOrNull(entry, "user_email")))
-      row.lines.push_back(*address);
+    row.lines.push_back(common::textForm(common::memberOrNull(entry, "user_email")).value_or("-"));
   row.lines.push_back(std::string(t::kLogDateTime.form(language)) + ": " +
                       formatAuditTimestamp(common::memberOrNull(entry, "created_at")));
-  if (auto ip = common::textForm(common::memberOrNull(entry, "ip_address")); ip && !ip->empty())
+  // The trail shows only a text address; the user's log any value's text form.
+  const auto& address = common::memberOrNull(entry, "ip_address");
+  if (auto ip = common::textForm(address); ip && !ip->empty() && (!email || address.is_string()))
     row.lines.push_back(*ip);
   if (auto agent =
           trimmedText(common::textForm(common::memberOrNull(entry, "user_agent")).value_or(""));

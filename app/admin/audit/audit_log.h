@@ -30,7 +30,8 @@ struct AuditPage {
   std::int64_t page = 1;
 };
 
-// `email`: the trail's line with the member's address (the user's own log has none).
+// `email`: the trail's rows, with the member's address ("-" when absent) and only a text IP
+// address; the user's own log has no address line.
 AuditRow auditRowOf(texts::Language language, const nlohmann::json& entry, bool email = false);
 // `data`, `total` and `page` (the requested page when absent); a body that is no object fails.
 platform::Result<AuditPage> readAuditPage(texts::Language language, const nlohmann::json& body,

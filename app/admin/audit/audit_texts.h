@@ -91,6 +91,10 @@ inline constexpr TextRow kFetchError{"user_audit_log_fetch_error", "Error fetchi
 inline constexpr TextRow kPrevious{"user_audit_log_previous", "Previous", "Sebelumnya", "上一页", "上一頁"};
 inline constexpr TextRow kNext{"user_audit_log_next", "Next", "Seterusnya", "下一页", "下一頁"};
 inline constexpr TextRow kPage{"user_audit_log_page", "Page", "Halaman", "页", "頁"};
+inline constexpr TextRow kTrailTitle{"audit_trail_title", "Audit Trail", "Jejak Audit", "审计追踪", "稽核軌跡"};
+inline constexpr TextRow kTrailSearch{"audit_trail_search", "Search email, action, invoice or details...", "Cari e-mel, tindakan, invois atau butiran...", "搜索邮箱、操作、发票或详情...", "搜尋電郵、操作、發票或詳情..."};
+inline constexpr TextRow kClearFilters{"audit_trail_clear_filters", "Clear filters", "Kosongkan penapis", "清除筛选", "清除篩選"};
+inline constexpr TextRow kTrailSubtitle{"audit_trail_subtitle", "Every member's and administrator's recorded actions", "Tindakan direkodkan setiap ahli dan pentadbir", "所有成员和管理员的操作记录", "所有成員和管理員的操作記錄"};
 // clang-format on
 
 }  // namespace admin::audit_log_texts

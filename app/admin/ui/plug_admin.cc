@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "admin/audit/audit_texts.h"
 #include "admin/ui/audit/user_audit_log_screen.h"
 #include "admin/ui/update_dialogs.h"
 #include "admin/ui/users/device_risk_screen.h"
@@ -71,6 +72,17 @@ void plugAdmin(core::ui::AppPlugs& plugs) {
         return std::unique_ptr<Gtk::Widget>(
             std::make_unique<SystemsMenuScreen>(scope, *entries, std::move(onBack)));
       };
+  // The platform's audit trail, for administrators only.
+  plugs.offer<SystemsMenuEntries>().entries.push_back(
+      {.key = "systems-audit-trail",
+       .title = &audit_log_texts::kTrailTitle,
+       .subtitle = &audit_log_texts::kTrailSubtitle,
+       .icon = "document-open-recent-symbolic",
+       .page = [](common::ui::AppScope& scope,
+                  std::function<void()> onBack) -> std::unique_ptr<Gtk::Widget> {
+         return std::make_unique<AuditTrailScreen>(scope, std::move(onBack));
+       },
+       .administratorsOnly = true});
   plugs.whenPlugged([&plugs, entries] { *entries = plugs.offer<SystemsMenuEntries>().entries; });
   hub.pages[common::settings_hub::SettingsHubRow::Users] = [](common::ui::AppScope& scope,
                                                               std::function<void()> onBack) {

@@ -31,6 +31,13 @@ json ann(bool premium) {
           {"device_risk_score", 41}};
 }
 
+// An action's label in the walk's language, as the trail shows it.
+std::string actionLabel(const AppLanguage& language, std::string_view code) {
+  for (const auto& row : admin::audit_texts::kActions)
+    if (row.code == code) return language.text(row.label);
+  return std::string(code);
+}
+
 class UsersAdminWalk : public Walk {
  protected:
   void SetUp() override {
@@ -60,6 +67,12 @@ class UsersAdminWalk : public Walk {
                         {"created_at", "2027-01-0" + r.query.at("page") + " 10:00:00"},
                         {"ip_address", "10.0.0.9"}}});
       return FakeService::Response::json(200, json{{"data", data}, {"total", 120}}.dump());
+    });
+    service_->route("GET", "/admin/audit-logs", [](const FakeService::Request& r) {
+      const bool searched = r.query.contains("search");
+      const json data = json::array(
+          {{{"action", searched ? "coin.added" : "auth.login"}, {"user_email", "ann@acme.test"}}});
+      return FakeService::Response::json(200, json{{"data", data}, {"total", 3}}.dump());
     });
     service_->route("GET", "/admin/users/5/device-risk",
                     FakeService::Response::json(200, R"({"risk_level":"MEDIUM","risk_score":41,
@@ -204,6 +217,34 @@ TEST_F(UsersAdminWalk, AnAdministratorSearchesFiltersGrantsAndReadsDeviceRisk) {
         << "not back on the Users page; showing:\n"
         << user().describeShowing();
     leave(language);
+    if (HasFatalFailure()) return;
+
+    // Systems, the Audit Trail searched, and back home.
+    auto hub = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.settings, 10s);
+    ASSERT_TRUE(hub) << user().describeShowing();
+    user().click(hub);
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, language.text(st::kSystems)))
+        << user().describeShowing();
+    user().press("Return");
+    auto trail = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(lt::kTrailTitle), 10s);
+    ASSERT_TRUE(trail) << user().describeShowing();
+    user().click(trail);
+    const auto login = actionLabel(language, "auth.login");
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, login, 10s)) << user().describeShowing();
+    auto field = tabTo(ATSPI_ROLE_TEXT, "", 10);
+    ASSERT_TRUE(field) << "focus on " << user().focused().describe();
+    user().type("coin");
+    const auto added = actionLabel(language, "coin.added");
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, added, 10s)) << user().describeShowing();
+    EXPECT_TRUE(waitAsked("/admin/audit-logs", "page=1&page_size=50&search=coin&timezone=UTC"));
+    seePage("audit_trail_" + tag + ".png", ATSPI_ROLE_LABEL, added);
+    user().press("Escape");
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, added, 10s)) << user().describeShowing();
+    user().press("Escape");
+    user().press("Escape");
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.settings, 10s))
+        << "not back home; showing:\n"
+        << user().describeShowing();
   });
   for (const auto& r : asked("/admin/users/5/device-risk")) EXPECT_EQ(r.rawQuery, "timezone=UTC");
 }

@@ -4,6 +4,7 @@
 
 #include "account/ui/area/account_area_widgets.h"
 #include "admin/audit/audit_texts.h"
+#include "admin/users/users_admin.h"
 #include "common/texts/app_localizations.h"
 #include "common/texts/error_localizer.h"
 #include "core/session/session_api.h"
@@ -34,11 +35,27 @@ UserAuditLogScreen::UserAuditLogScreen(common::ui::AppScope& scope, std::int64_t
       userId_(userId),
       header_("user_audit_log", std::move(onBack)) {
   set_name("user_audit_log");
+  build(email, std::move(client));
+}
+
+UserAuditLogScreen::UserAuditLogScreen(Trail, common::ui::AppScope& scope,
+                                       std::function<void()> onBack,
+                                       std::optional<core::ApiClient> client)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
+      scope_(scope),
+      userId_(0),
+      header_("audit_trail", std::move(onBack)),
+      trail_(true) {
+  set_name("audit_trail");
+  build("", std::move(client));
+}
+
+void UserAuditLogScreen::build(const std::string& email, std::optional<core::ApiClient> client) {
   set_hexpand(true);
   set_vexpand(true);
   const auto& texts = common::ui::localizationsOf(scope_);
   const auto say = [&texts](const texts::TextRow& row) { return std::string(texts.text(row)); };
-  header_.setTitle(say(t::kTitle), texts);
+  header_.setTitle(say(trail_ ? t::kTrailTitle : t::kTitle), texts);
   common::ui::packRefreshButton(header_, refresh_, "user_audit_log_refresh", say(t::kRefresh),
                                 [this] { load(shown_.page); });
   pack_start(header_, Gtk::PACK_SHRINK);
@@ -50,7 +67,28 @@ UserAuditLogScreen::UserAuditLogScreen(common::ui::AppScope& scope, std::int64_t
   heading_.set_margin_top(16);
   heading_.set_margin_bottom(8);
   heading_.set_ellipsize(Pango::ELLIPSIZE_END);
-  pack_start(heading_, Gtk::PACK_SHRINK);
+  if (!trail_) pack_start(heading_, Gtk::PACK_SHRINK);
+  if (trail_) {
+    search_.set_name("audit_trail_search");
+    search_.set_placeholder_text(say(t::kTrailSearch));
+    search_.get_accessible()->set_name(say(t::kTrailSearch));
+    search_.set_icon_from_icon_name("system-search-symbolic", Gtk::ENTRY_ICON_PRIMARY);
+    search_.set_max_length(200);
+    clear_.set_name("audit_trail_clear_filters");
+    clear_.set_relief(Gtk::RELIEF_NONE);
+    clear_.set_image_from_icon_name("edit-clear-all-symbolic", Gtk::ICON_SIZE_BUTTON);
+    clear_.set_tooltip_text(say(t::kClearFilters));
+    clear_.get_accessible()->set_name(say(t::kClearFilters));
+    clear_.signal_clicked().connect([this] { search_.set_text(""); });
+    searchLine_.set_border_width(16);
+    searchLine_.pack_start(search_, Gtk::PACK_EXPAND_WIDGET);
+    searchLine_.pack_start(clear_, Gtk::PACK_SHRINK);
+    pack_start(searchLine_, Gtk::PACK_SHRINK);
+    search_.signal_changed().connect([this] {
+      clear_.set_visible(!search_.get_text().empty());
+      searchTimer_ = scope_.clock.after(kUserSearchDelay, [this] { load(1); });
+    });
+  }
   spinner_.set_halign(Gtk::ALIGN_CENTER);
   spinner_.set_valign(Gtk::ALIGN_CENTER);
   spinner_.set_vexpand(true);
@@ -70,8 +108,10 @@ UserAuditLogScreen::UserAuditLogScreen(common::ui::AppScope& scope, std::int64_t
   pager_.pack_start(next_, Gtk::PACK_SHRINK);
   pack_start(pager_, Gtk::PACK_SHRINK);
   show_all();
-  // Shown only by the answer's total, whatever shows the page around it.
+  // Shown only by the answer's total (and the field's text), whatever shows the page around it.
   pager_.set_no_show_all(true);
+  clear_.set_no_show_all(true);
+  clear_.hide();
   auto api = client ? core::SessionApi(scope_.states.session, *client)
                     : core::SessionApi(scope_.states.session);
   cycle_ = std::make_unique<cards::LoadCycle>(
@@ -93,14 +133,19 @@ void UserAuditLogScreen::load(std::int64_t page) {
   busy_ = true;
   render();
   core::ApiRequest request;
-  request.path = "/admin/users/" + std::to_string(userId_) + "/audit-logs";
+  request.path =
+      trail_ ? "/admin/audit-logs" : "/admin/users/" + std::to_string(userId_) + "/audit-logs";
   request.query = {{"page", std::to_string(page)},
                    {"page_size", std::to_string(kAuditPageSize)},
                    {"timezone", scope_.states.session.fields().timeZone}};
+  if (auto search = trimmedText(std::string(search_.get_text())); trail_ && !search.empty())
+    request.query["search"] = std::move(search);
   const auto language = common::ui::localizationsOf(scope_).language();
   cycle_->fetch<AuditPage>(
       std::move(request),
-      [language, page](nlohmann::json&& body) { return readAuditPage(language, body, page); },
+      [language, page, trail = trail_](nlohmann::json&& body) {
+        return readAuditPage(language, body, page, trail);
+      },
       [this](AuditPage answer) { shown_ = std::move(answer); });
   cycle_->whenNewestEnds([this] {
     busy_ = false;
@@ -136,14 +181,14 @@ void UserAuditLogScreen::render() {
     line->pack_start(*icon, Gtk::PACK_SHRINK);
     auto* text = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
     auto* title = Gtk::make_managed<Gtk::Label>(row.title);
-    title->set_name("user_audit_log_title_" + suffix);
+    title->set_name(std::string(trail_ ? "audit_trail" : "user_audit_log") + "_title_" + suffix);
     title->set_xalign(0);
     title->set_line_wrap(true);
     text->pack_start(*title, Gtk::PACK_SHRINK);
     std::string subtitle;
     for (const auto& part : row.lines) subtitle += (subtitle.empty() ? "" : "\n") + part;
     auto* sub = Gtk::make_managed<Gtk::Label>(subtitle);
-    sub->set_name("user_audit_log_lines_" + suffix);
+    sub->set_name(std::string(trail_ ? "audit_trail" : "user_audit_log") + "_lines_" + suffix);
     sub->set_xalign(0);
     sub->set_line_wrap(true);
     sub->set_line_wrap_mode(Pango::WRAP_WORD_CHAR);

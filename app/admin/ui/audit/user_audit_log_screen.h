@@ -19,9 +19,12 @@
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "core/rest/api_client.h"
+#include "platform/clock.h"
 
 namespace admin::ui {
 
+// The platform's whole trail, searched on the server (300 ms after the typing rests) and
+// opened from the Systems menu, is the same page without a user and with a search field.
 class UserAuditLogScreen : public Gtk::Box {
  public:
   UserAuditLogScreen(common::ui::AppScope& scope, std::int64_t userId, std::string email,
@@ -31,13 +34,20 @@ class UserAuditLogScreen : public Gtk::Box {
 
   bool busy() const { return busy_; }
 
+ protected:
+  struct Trail {};
+  UserAuditLogScreen(Trail, common::ui::AppScope& scope, std::function<void()> onBack,
+                     std::optional<core::ApiClient> client);
+
  private:
+  void build(const std::string& email, std::optional<core::ApiClient> client);
   void load(std::int64_t page);
   void render();
 
   common::ui::AppScope& scope_;
   std::int64_t userId_;
   common::ui::PageHeader header_;
+  bool trail_ = false;
   Gtk::Button refresh_;
   Gtk::Label heading_;
   cards::ui::BusyIndicator spinner_{"user_audit_log_loading", 32};
@@ -51,6 +61,17 @@ class UserAuditLogScreen : public Gtk::Box {
   cards::CardStatus status_;
   std::unique_ptr<cards::LoadCycle> cycle_;
   cards::ui::PageStart start_;
+  Gtk::Box searchLine_{Gtk::ORIENTATION_HORIZONTAL, 4};
+  Gtk::Entry search_;
+  Gtk::Button clear_;
+  platform::Timer searchTimer_;
+};
+
+class AuditTrailScreen : public UserAuditLogScreen {
+ public:
+  AuditTrailScreen(common::ui::AppScope& scope, std::function<void()> onBack,
+                   std::optional<core::ApiClient> client = std::nullopt)
+      : UserAuditLogScreen(Trail{}, scope, std::move(onBack), std::move(client)) {}
 };
 
 }  // namespace admin::ui

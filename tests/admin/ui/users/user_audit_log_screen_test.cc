@@ -60,4 +60,38 @@ TEST_F(UserAuditLogScreenTest, PagesThroughToTheLastPage) {
   EXPECT_TRUE(sensitive("user_audit_log_previous"));
 }
 
+TEST_F(UserAuditLogScreenTest, TheTrailSearchesFromPageOneOnceTheTypingRests) {
+  if (IsSkipped()) return;
+  service_->route("GET", "/admin/audit-logs", [](const FakeService::Request&) {
+    json data = json::array({{{"action", "coin.added"}, {"ip_address", 7}}});
+    return FakeService::Response::json(200, json{{"data", data}, {"total", 200}}.dump());
+  });
+  auto* screen = Gtk::make_managed<admin::ui::AuditTrailScreen>(*scope_, [] {});
+  window_->add(*screen);
+  window_->show_all();
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("user_audit_log_page"); }));
+  EXPECT_EQ(labelText("audit_trail_lines_0"), "-\nLog Date/Time: ") << "no address, no IP number";
+  for (int page = 2; page <= 3; ++page) {
+    click("user_audit_log_next");
+    ASSERT_TRUE(support::pumpUntil(
+        [&] { return labelText("user_audit_log_page") == "Page " + std::to_string(page); }));
+  }
+  const auto before = service_->requestCount();
+  auto* field = GTK_ENTRY(find("audit_trail_search"));
+  for (const char* text : {"a", "an", "ann "}) {
+    gtk_entry_set_text(field, text);
+    clock_->advance(100ms);
+  }
+  support::pumpFor(30ms);
+  EXPECT_EQ(service_->requestCount(), before) << "nothing while the typing goes on";
+  clock_->advance(300ms);
+  ASSERT_TRUE(support::pumpUntil([&] { return service_->requestCount() == before + 1; }));
+  EXPECT_EQ(service_->requests().back().rawQuery, "page=1&page_size=50&search=ann&timezone=UTC");
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("audit_trail_clear_filters"); }));
+  click("audit_trail_clear_filters");
+  clock_->advance(300ms);
+  ASSERT_TRUE(support::pumpUntil([&] { return service_->requestCount() == before + 2; }));
+  EXPECT_EQ(service_->requests().back().rawQuery, "page=1&page_size=50&timezone=UTC");
+}
+
 }  // namespace
