@@ -3,8 +3,11 @@
 #include <memory>
 #include <utility>
 
+#include "admin/ui/audit/user_audit_log_screen.h"
 #include "admin/ui/systems/systems_entries.h"
 #include "admin/ui/update_dialogs.h"
+#include "admin/ui/users/device_risk_screen.h"
+#include "admin/ui/users/users_admin_screen.h"
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "core/ui/app_plugs.h"
 #include "core/ui/root_app.h"
@@ -44,6 +47,21 @@ RootReleaseCheck& releaseCheckOf(core::ui::RootApp& root) {
 
 }  // namespace
 
+std::unique_ptr<Gtk::Widget> usersAdminPage(common::ui::AppScope& scope, std::string search,
+                                            std::function<void()> onBack) {
+  UsersAdminScreen::Pages pages{
+      .deviceRisk = [](common::ui::AppScope& scope, std::int64_t id, const std::string& email,
+                       std::function<void()> back) -> std::unique_ptr<Gtk::Widget> {
+        return std::make_unique<DeviceRiskScreen>(scope, id, email, std::move(back));
+      },
+      .auditLog = [](common::ui::AppScope& scope, std::int64_t id, const std::string& email,
+                     std::function<void()> back) -> std::unique_ptr<Gtk::Widget> {
+        return std::make_unique<UserAuditLogScreen>(scope, id, email, std::move(back));
+      }};
+  return std::make_unique<UsersAdminScreen>(scope, std::move(search), std::move(onBack),
+                                            std::move(pages));
+}
+
 void plugAdmin(core::ui::AppPlugs& plugs) {
   // The page is set as the plug runs (the dashboard copies the hub's services in its step); the
   // entries are taken once every plug has lent its own.
@@ -56,10 +74,20 @@ void plugAdmin(core::ui::AppPlugs& plugs) {
       };
   auto& menu = plugs.offer<SystemsMenuEntries>();
   for (auto& own : adminSystemsEntries()) menu.entries.push_back(std::move(own));
+  // The platform's audit trail behind the menu's own entry.
+  menu.pages[kAuditTrailEntry] = [](common::ui::AppScope& scope,
+                                    std::function<void()> onBack) -> std::unique_ptr<Gtk::Widget> {
+    return std::make_unique<AuditTrailScreen>(scope, std::move(onBack));
+  };
   plugs.whenPlugged([&plugs, entries] {
     const auto& lent = plugs.offer<SystemsMenuEntries>();
     *entries = arrangeSystemsMenu(lent.entries, lent.pages);
   });
+  hub.pages[common::settings_hub::SettingsHubRow::Users] = [](common::ui::AppScope& scope,
+                                                              std::function<void()> onBack) {
+    return usersAdminPage(scope, "", std::move(onBack));
+  };
+  hub.usersSearch = usersAdminPage;
 
   auto runtime = core::ui::runtimeOnceMade(plugs);
   hub.checkForUpdates = [platform = plugs.platform(), runtime](

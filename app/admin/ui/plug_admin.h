@@ -3,7 +3,9 @@
 // opens the Systems menu, whose entries other subsystems lend through
 // `plugs.offer<SystemsMenuEntries>()` (the forecast its registry).
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,5 +25,9 @@ struct SystemsMenuEntries {
 };
 
 void plugAdmin(core::ui::AppPlugs& plugs);
+
+// The Users page with `search` in its field, as the settings hub and the alerts open it.
+std::unique_ptr<Gtk::Widget> usersAdminPage(common::ui::AppScope& scope, std::string search,
+                                            std::function<void()> onBack);
 
 }  // namespace admin::ui

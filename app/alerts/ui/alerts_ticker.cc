@@ -29,8 +29,8 @@ void openServerAlertTarget(common::ui::AppScope& scope,
   std::unique_ptr<Gtk::Widget> page;
   switch (target.kind) {
     case ServerEntryKind::RegistrationReview:
-      // The Users page opens on its own list; the account's e-mail waits for its search.
-      if (pages.users) page = pages.users(scope, back);
+      // The Users page opens searching for the account's e-mail.
+      if (pages.users) page = pages.users(scope, target.text, back);
       break;
     case ServerEntryKind::EarlySignal:
       page = common::ui::notReadyPage(

@@ -542,7 +542,9 @@ void HomeDashboardScreen::buildStrip() {
       // The alerts subsystem's bar; hiding the strip removes it and ends its controller.
       dashboard::ui::AlertScreens::TickerPages pages{
           .tables = run_.serverTables.tables,
-          .users = [hub = run_.hub](common::ui::AppScope& scope, std::function<void()> back) {
+          .users = [hub = run_.hub](common::ui::AppScope& scope, std::string search,
+                                    std::function<void()> back) {
+            if (hub.usersSearch) return hub.usersSearch(scope, std::move(search), std::move(back));
             return common::settings_hub::ui::settingsRowPage(
                 scope, hub, common::settings_hub::SettingsHubRow::Users, std::move(back));
           }};

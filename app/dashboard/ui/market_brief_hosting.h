@@ -55,11 +55,12 @@ struct AlertScreens {
   // The workspace's Alert Controls page, which MACD Settings opens; empty: its stand-in.
   std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&)> alertControls;
   // The pages the alerts bar's entries open, lent by the dashboard: a server table as a page
-  // (it pops itself) and the Users page.
+  // (it pops itself) and the Users page with a search (an account's e-mail).
   struct TickerPages {
     std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, common::GenericTableQuery)>
         tables;
-    std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, std::function<void()> back)>
+    std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, std::string search,
+                                               std::function<void()> back)>
         users;
   };
   // The alerts bar of the home's strip, with its controller; empty: the strip's stand-in.

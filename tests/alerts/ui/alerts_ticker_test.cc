@@ -63,7 +63,11 @@ class AlertsTickerTest : public support::ScreenTest {
                         tables_.push_back(query);
                         return std::unique_ptr<Gtk::Widget>();
                       },
-                  .users = {}},
+                  .users =
+                      [this](common::ui::AppScope&, std::string search, std::function<void()>) {
+                        users_.push_back(std::move(search));
+                        return std::unique_ptr<Gtk::Widget>();
+                      }},
         .openCoin = [this](const std::string& symbol) { coins_.push_back(symbol); }};
     ticker_ = Gtk::make_managed<alerts::ui::AlertsTicker>(*scope_, std::move(links));
     box_->pack_start(*ticker_, Gtk::PACK_SHRINK);
@@ -118,6 +122,7 @@ class AlertsTickerTest : public support::ScreenTest {
   alerts::MarketCollapseAlertSetting collapse_{clock_};
   alerts::SeenAlertKeys seen_;
   std::vector<common::GenericTableQuery> tables_;
+  std::vector<std::string> users_;
   std::vector<std::string> coins_;
 };
 
@@ -239,6 +244,18 @@ TEST_F(AlertsTickerTest, ATapOrEnterOpensTheEntrysPageOrCoin) {
   ASSERT_EQ(tables_.size(), 2u);
   EXPECT_EQ(tables_[1].table, "market_collapse_states");
   EXPECT_EQ(tables_[1].title, "Market Collapse States");
+}
+
+TEST_F(AlertsTickerTest, ARegistrationReviewOpensTheUsersPageSearchingForTheAccount) {
+  if (IsSkipped()) return;
+  announce(json::array({{{"alert_key", "registration-review:9"},
+                         {"message", "Review"},
+                         {"message_params", {{"account_email", "new@acme.test"}}}}}));
+  open();
+  ASSERT_EQ(strip().painter().entries().size(), 1u);
+  pointer(GDK_BUTTON_PRESS, middleOf(0));
+  pointer(GDK_BUTTON_RELEASE, middleOf(0));
+  EXPECT_EQ(users_, std::vector<std::string>{"new@acme.test"});
 }
 
 TEST_F(AlertsTickerTest, StopSoundShowsOnlyWhileTheAlarmPlays) {

@@ -43,6 +43,10 @@ struct SettingsHubServices {
   // default to their screens; a row without a screen yet opens a stand-in page named after it
   // ("settings-stand-in:" + row key).
   std::map<common::settings_hub::SettingsHubRow, PageFactory> pages;
+  // The Users page opened with a search (an alert's account); empty: the Users row's page.
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, std::string search,
+                                             std::function<void()> onBack)>
+      usersSearch;
   // Rows that bring their own widget (a switch another subsystem keeps); a row listed without
   // one is left out.
   using RowFactory = std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&)>;

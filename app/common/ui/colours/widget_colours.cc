@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 namespace common::ui {
 namespace {
@@ -59,6 +60,22 @@ void setWidgetCss(Gtk::Widget& widget, const std::string& css) {
     g_object_set_data_full(G_OBJECT(widget.gobj()), kCssKey, provider, g_object_unref);
   }
   gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
+}
+
+void shareWidgetCss(Gtk::Widget& widget, const std::string& css) {
+  // Main thread only, as every widget; the providers live for the run.
+  static std::unordered_map<std::string, GtkCssProvider*> shared;
+  constexpr std::size_t kMostShared = 512;
+  auto found = shared.find(css);
+  if (found == shared.end()) {
+    if (shared.size() >= kMostShared) return setWidgetCss(widget, css);
+    auto* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
+    found = shared.emplace(css, provider).first;
+  }
+  gtk_style_context_add_provider(gtk_widget_get_style_context(widget.gobj()),
+                                 GTK_STYLE_PROVIDER(found->second),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
 }
 
 ColourSquare::ColourSquare(int size, double radius, Argb fill, std::optional<Argb> border)

@@ -23,6 +23,10 @@ Argb namedColourOf(Gtk::Widget& widget, const char* name, Argb fallback);
 
 // Rules for this widget alone (not its children), replacing the ones it had: "* { ... }".
 void setWidgetCss(Gtk::Widget& widget, const std::string& css);
+// The same rules for a widget that keeps them for life (a chip's pill, an icon's colour): one
+// parsed provider per distinct text, shared by every widget that asks for it, so a list of
+// hundreds of chips parses a handful. Past a few hundred texts each widget gets its own again.
+void shareWidgetCss(Gtk::Widget& widget, const std::string& css);
 
 // A square of `size` with rounded corners, filled with one colour, optionally framed.
 class ColourSquare : public Gtk::DrawingArea {

@@ -36,15 +36,15 @@ AppChip::AppChip(AppChipConfig config) : config_(std::move(config)) {
   if (config_.key) set_name(*config_.key);
   const SizeStyle style = styleOf(config_.size);
   // An event box draws no CSS box: the row carries the pill.
-  setWidgetCss(row_, fmt::format("* {{ background-color: {}; border: 1px solid {}; "
-                                 "border-radius: 999px; padding: {}px {}px; }}",
-                                 cssColour(config_.color, 0.12), cssColour(config_.color, 0.6),
-                                 style.padY, style.padX));
+  shareWidgetCss(row_, fmt::format("* {{ background-color: {}; border: 1px solid {}; "
+                                   "border-radius: 999px; padding: {}px {}px; }}",
+                                   cssColour(config_.color, 0.12), cssColour(config_.color, 0.6),
+                                   style.padY, style.padX));
   if (config_.leadingIcon) {
     leading_.set_from_icon_name(*config_.leadingIcon, Gtk::ICON_SIZE_MENU);
     leading_.set_pixel_size(style.icon);
     leading_.set_margin_end(style.gapAfterLeading);
-    setWidgetCss(leading_, "* { color: " + cssColour(config_.color) + "; }");
+    shareWidgetCss(leading_, "* { color: " + cssColour(config_.color) + "; }");
     row_.pack_start(leading_, Gtk::PACK_SHRINK);
   }
   // The size is scaled once the chip knows its window; until then the wide-layout size.
@@ -55,7 +55,7 @@ AppChip::AppChip(AppChipConfig config) : config_(std::move(config)) {
                                       markupColour(config_.color), style.boldWeight, text)
                         : text);
   // In em, so the screen's one text scale reaches the chip.
-  setWidgetCss(label_, fmt::format("* {{ font-size: {:.3f}em; }}", pixels / kBaseTextPixels));
+  shareWidgetCss(label_, fmt::format("* {{ font-size: {:.3f}em; }}", pixels / kBaseTextPixels));
   label_.set_lines(2);
   label_.set_line_wrap(true);
   label_.set_ellipsize(Pango::ELLIPSIZE_END);

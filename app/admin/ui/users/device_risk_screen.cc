@@ -1,0 +1,242 @@
+#include "admin/ui/users/device_risk_screen.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "account/ui/area/account_area_widgets.h"
+#include "admin/users/users_admin_texts.h"
+#include "common/texts/app_localizations.h"
+#include "common/texts/error_localizer.h"
+#include "common/ui/colours/widget_colours.h"
+#include "core/session/session_api.h"
+#include "core/session/session_state.h"
+
+namespace admin::ui {
+
+namespace {
+
+namespace t = device_risk_texts;
+
+std::string hex(common::Argb colour) {
+  char out[8];
+  std::snprintf(out, sizeof out, "#%06X", static_cast<unsigned>(colour & 0xFFFFFF));
+  return out;
+}
+
+Gtk::Image* shield(const char* icon, common::Argb colour, int size) {
+  auto* image = Gtk::make_managed<Gtk::Image>();
+  image->set_from_icon_name(icon, Gtk::ICON_SIZE_DND);
+  image->set_pixel_size(size);
+  image->set_valign(Gtk::ALIGN_START);
+  common::ui::setWidgetCss(*image, "* { color: " + hex(colour) + "; }");
+  return image;
+}
+
+Gtk::Label* label(const std::string& name, const std::string& text) {
+  auto* made = Gtk::make_managed<Gtk::Label>(text);
+  if (!name.empty()) made->set_name(name);
+  made->set_xalign(0);
+  made->set_line_wrap(true);
+  made->set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
+  made->set_selectable(false);
+  return made;
+}
+
+const texts::TextRow& captionOf(DeviceField field) {
+  switch (field) {
+    case DeviceField::Platform:
+      return t::kPlatform;
+    case DeviceField::DeviceType:
+      return t::kDeviceType;
+    case DeviceField::Os:
+      return t::kOs;
+    case DeviceField::Model:
+      return t::kModel;
+    case DeviceField::AppVersion:
+      return t::kAppVersion;
+    case DeviceField::Browser:
+      return t::kBrowser;
+    case DeviceField::FirstSeen:
+      return t::kFirstSeen;
+    case DeviceField::LastSeen:
+      break;
+  }
+  return t::kLastSeen;
+}
+
+}  // namespace
+
+DeviceRiskScreen::DeviceRiskScreen(common::ui::AppScope& scope, std::int64_t userId,
+                                   std::string email, std::function<void()> onBack,
+                                   std::optional<core::ApiClient> client)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
+      scope_(scope),
+      userId_(userId),
+      email_(std::move(email)),
+      header_("device_risk", std::move(onBack)) {
+  set_name("device_risk");
+  set_hexpand(true);
+  set_vexpand(true);
+  const auto& texts = common::ui::localizationsOf(scope_);
+  header_.setTitle(std::string(texts.text(t::kTitle)), texts);
+  common::ui::packRefreshButton(header_, refresh_, "device_risk_refresh",
+                                std::string(texts.text(users_texts::kRefresh)), [this] { load(); });
+  pack_start(header_, Gtk::PACK_SHRINK);
+  spinner_.set_halign(Gtk::ALIGN_CENTER);
+  spinner_.set_valign(Gtk::ALIGN_CENTER);
+  spinner_.set_vexpand(true);
+  pack_start(spinner_, Gtk::PACK_EXPAND_WIDGET);
+  scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  scroller_.set_vexpand(true);
+  pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
+  show_all();
+  auto api = client ? core::SessionApi(scope_.states.session, *client)
+                    : core::SessionApi(scope_.states.session);
+  cycle_ = std::make_unique<cards::LoadCycle>(
+      std::move(api), status_, "device risk",
+      cards::LoadHooks{.failed = [this](const platform::Failure& failure) {
+        const auto& words = common::ui::localizationsOf(scope_);
+        account::ui::showAreaMessage(scope_, std::string(words.text(t::kFetchError)) + ": " +
+                                                 texts::localizeErrorMessage(words, failure));
+      }});
+  render();
+  start_.afterFirstFrame([this] { load(); });
+}
+
+DeviceRiskScreen::~DeviceRiskScreen() = default;
+
+void DeviceRiskScreen::load() {
+  // Without a session the page keeps what it shows.
+  if (!cycle_->signedIn()) return;
+  busy_ = true;
+  render();
+  core::ApiRequest request;
+  request.path = "/admin/users/" + std::to_string(userId_) + "/device-risk";
+  request.query["timezone"] = scope_.states.session.fields().timeZone;
+  request.shape = core::BodyShape::Any;
+  cycle_->fetch<DeviceRiskAnswer>(
+      std::move(request),
+      [](nlohmann::json&& body) -> platform::Result<DeviceRiskAnswer> {
+        return readDeviceRisk(body);
+      },
+      [this](DeviceRiskAnswer answer) { answer_ = std::move(answer); });
+  cycle_->whenNewestEnds([this] {
+    busy_ = false;
+    render();
+  });
+}
+
+void DeviceRiskScreen::render() {
+  spinner_.setBusy(busy_);
+  refresh_.set_sensitive(!busy_);
+  scroller_.set_visible(!busy_);
+  if (busy_) return;
+  const auto language = common::ui::localizationsOf(scope_).language();
+  const auto say = [language](const texts::TextRow& row) {
+    return std::string(row.form(language));
+  };
+  if (content_) scroller_.remove();
+  content_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 12);
+  content_->set_border_width(16);
+
+  auto* heading = label("device_risk_email", email_);
+  heading->get_style_context()->add_class("title");
+  heading->set_markup("<b>" + Glib::Markup::escape_text(email_) + "</b>");
+  content_->pack_start(*heading, Gtk::PACK_SHRINK);
+
+  const auto level = riskLevelOf(answer_.level);
+  auto* summary = Gtk::make_managed<Gtk::Frame>();
+  summary->set_name("device_risk_summary");
+  auto* summaryRow = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
+  summaryRow->set_border_width(12);
+  summaryRow->pack_start(*shield("security-high-symbolic", deviceRiskColor(level), 32),
+                         Gtk::PACK_SHRINK);
+  auto* summaryText = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
+  summaryText->pack_start(
+      *label("device_risk_summary_title", say(t::kDeviceRisk) + ": " + say(deviceRiskLabel(level))),
+      Gtk::PACK_SHRINK);
+  summaryText->pack_start(
+      *label("device_risk_summary_score",
+             say(t::kRiskScore) + ": " + answer_.score + "\n" + say(t::kAdvisory)),
+      Gtk::PACK_SHRINK);
+  summaryRow->pack_start(*summaryText, Gtk::PACK_EXPAND_WIDGET);
+  summary->add(*summaryRow);
+  content_->pack_start(*summary, Gtk::PACK_SHRINK);
+
+  if (answer_.devices.empty()) {
+    auto* none = label("device_risk_no_activity", say(t::kNoActivity));
+    none->set_halign(Gtk::ALIGN_CENTER);
+    none->set_justify(Gtk::JUSTIFY_CENTER);
+    content_->pack_start(*none, Gtk::PACK_SHRINK);
+  }
+  std::size_t index = 0;
+  for (const auto& device : answer_.devices) {
+    const auto key = "device-risk:" + device.reference.value_or("");
+    auto* card = Gtk::make_managed<Gtk::Expander>();
+    card->set_name(key);
+    auto* title = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+    auto* icon = Gtk::make_managed<Gtk::Image>();
+    icon->set_from_icon_name("computer-symbolic", Gtk::ICON_SIZE_BUTTON);
+    title->pack_start(*icon, Gtk::PACK_SHRINK);
+    auto* titleText = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
+    const auto titleLine = say(t::kInstallation) + ": " + device.reference.value_or("-");
+    titleText->pack_start(*label("device_risk_title_" + std::to_string(index), titleLine),
+                          Gtk::PACK_SHRINK);
+    auto* linked = label("", say(t::kLinked) + ": " + device.linkedAccounts);
+    linked->get_style_context()->add_class("dim-label");
+    titleText->pack_start(*linked, Gtk::PACK_SHRINK);
+    title->pack_start(*titleText, Gtk::PACK_EXPAND_WIDGET);
+    card->set_label_widget(*title);
+    card->get_accessible()->set_name(titleLine);
+
+    auto* body = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
+    body->set_border_width(8);
+    for (const auto& [field, value] : device.rows) {
+      auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+      auto* caption = label("", say(captionOf(field)));
+      caption->set_size_request(150, -1);
+      caption->get_style_context()->add_class("dim-label");
+      line->pack_start(*caption, Gtk::PACK_SHRINK);
+      line->pack_start(*label("", value), Gtk::PACK_EXPAND_WIDGET);
+      body->pack_start(*line, Gtk::PACK_SHRINK);
+    }
+    body->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
+    auto* events = label("", "");
+    events->set_markup("<b>" + Glib::Markup::escape_text(say(t::kSecurityEvents)) + "</b>");
+    body->pack_start(*events, Gtk::PACK_SHRINK);
+    std::size_t eventIndex = 0;
+    for (const auto& event : device.events) {
+      const auto eventLevel = riskLevelOf(event.level);
+      auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+      line->pack_start(*shield("security-low-symbolic", deviceRiskColor(eventLevel), 20),
+                       Gtk::PACK_SHRINK);
+      auto* text = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
+      const auto suffix = std::to_string(index) + "_" + std::to_string(eventIndex++);
+      text->pack_start(*label("device_risk_event_title_" + suffix,
+                              deviceEventLabel(language, event.type) + " · " +
+                                  say(deviceRiskLabel(eventLevel)) + " (" + event.score + ")"),
+                       Gtk::PACK_SHRINK);
+      std::string subtitle;
+      const auto addLine = [&subtitle](const std::string& part) {
+        if (part.empty()) return;
+        if (!subtitle.empty()) subtitle += '\n';
+        subtitle += part;
+      };
+      addLine(event.createdAt);
+      if (!event.ipAddress.empty()) addLine(say(t::kIpAddress) + ": " + event.ipAddress);
+      for (const auto& flag : event.flags) addLine(riskFlagLabel(language, flag));
+      auto* sub = label("device_risk_event_subtitle_" + suffix, subtitle);
+      sub->get_style_context()->add_class("dim-label");
+      text->pack_start(*sub, Gtk::PACK_SHRINK);
+      line->pack_start(*text, Gtk::PACK_EXPAND_WIDGET);
+      body->pack_start(*line, Gtk::PACK_SHRINK);
+    }
+    card->add(*body);
+    content_->pack_start(*card, Gtk::PACK_SHRINK);
+    ++index;
+  }
+  scroller_.add(*content_);
+  scroller_.show_all();
+}
+
+}  // namespace admin::ui
