@@ -38,6 +38,9 @@ constexpr Group kGroups[] = {
     {"aligned", &at::kGroupAligned}, {"opposed", &at::kGroupOpposed},
     {"neutral", &at::kGroupNeutral}, {"qualified_aligned", &at::kGroupQualified}};
 
+// Readiness, three rows per group, and the three rows after the groups.
+constexpr std::size_t kBaselineRows = 1 + 3 * std::size(kGroups) + 3;
+
 json bookObject(const std::string& key) { return json{{"book_key", key}}; }
 
 }  // namespace
@@ -124,6 +127,18 @@ std::vector<ForecastBlockItem> buildShadowBaselineSections(
   const Argb caution = forecastCautionColor(theme);
   const bool winRates = query.view != ForecastView::Forecast;
   const HorizonRecords& records = *inputs.records;
+  // The group rows' labels, the same for every book.
+  struct GroupLabels {
+    std::string closed, meanR, winRate;
+  };
+  std::vector<GroupLabels> groupLabels;
+  groupLabels.reserve(std::size(kGroups));
+  for (const auto& group : kGroups) {
+    const std::string name = w(*group.label) + " · ";
+    groupLabels.push_back(
+        {name + w(at::kClosedTrades), name + w(at::kMeanR), name + w(at::kWinRate)});
+  }
+  std::vector<std::pair<std::int64_t, const json*>> groupAt;
   for (const auto& key : books) {
     std::string title = w(at::kBaselineTitle) + " · " + symbol + " · " +
                         macd::shadowBookLabel(bookObject(key), language);
@@ -151,6 +166,7 @@ std::vector<ForecastBlockItem> buildShadowBaselineSections(
     };
     const auto bookOf = [&](std::int64_t horizon) -> const json& { return *atOf(horizon).book; };
     std::vector<ForecastMetricRow> rows;
+    rows.reserve(kBaselineRows);
     const auto add = [&](std::string label, const ForecastCellFunction& cell) {
       rows.push_back(buildHorizonMetricRow(std::move(label), horizons, records, cell, false));
     };
@@ -164,20 +180,25 @@ std::vector<ForecastBlockItem> buildShadowBaselineSections(
           std::string(reliabilityStatusLabel(code, language)),
           isText(code, "OBSERVATIONAL_PAPER_IMPROVEMENT") ? forecastRisingColor(theme) : caution);
     });
-    for (const auto& group : kGroups) {
-      const std::string name = w(*group.label);
-      const auto groupOf = [&, code = group.code](std::int64_t horizon) -> const json& {
-        return jsonChildMap(*atOf(horizon).groups, code);
+    for (std::size_t g = 0; g < std::size(kGroups); ++g) {
+      // The group's object of each horizon, looked up once for its rows.
+      groupAt.clear();
+      for (const auto& a : perHorizon)
+        groupAt.emplace_back(a.horizon, &jsonChildMap(*a.groups, kGroups[g].code));
+      const auto groupOf = [&groupAt](std::int64_t horizon) -> const json& {
+        return *std::find_if(groupAt.begin(), groupAt.end(), [&](const auto& e) {
+                  return e.first == horizon;
+                })->second;
       };
-      add(name + " · " + w(at::kClosedTrades), [&](const json&, std::int64_t horizon) {
+      add(groupLabels[g].closed, [&](const json&, std::int64_t horizon) {
         return plainCell(formatAsSent(member(groupOf(horizon), "closed")));
       });
-      add(name + " · " + w(at::kMeanR), [&](const json&, std::int64_t horizon) {
+      add(groupLabels[g].meanR, [&](const json&, std::int64_t horizon) {
         const json& value = member(groupOf(horizon), "mean_r");
         return plainCell(formatForecastNumber(value), meanRColour(value, theme));
       });
       if (winRates)
-        add(name + " · " + w(at::kWinRate), [&](const json&, std::int64_t horizon) {
+        add(groupLabels[g].winRate, [&](const json&, std::int64_t horizon) {
           return plainCell(formatForecastPercent(member(groupOf(horizon), "win_rate")));
         });
     }

@@ -25,6 +25,7 @@ ForecastMetricRow columnRow(std::string label, const std::vector<const json*>& c
                             const std::function<ForecastMetricCell(const json&)>& cell) {
   ForecastMetricRow row;
   row.label = std::move(label);
+  row.cells.reserve(columns.size());
   for (const json* column : columns) row.cells.push_back(cell(*column));
   return row;
 }
