@@ -120,6 +120,23 @@ TEST_F(ForecastAdminPanelsTest, TradeRiskCellsOfOneTrade) {
   EXPECT_EQ(heading->label, "BTCUSDT\n#7 · 4h · Long");
 }
 
+TEST_F(ForecastAdminPanelsTest, TradeRiskLaterEntryOfATradeAtAHorizonWins) {
+  query_.view = ForecastView::TradeRisk;
+  const json later = risk(7, "macd:cross", {{"active_stop", 640}, {"n", 50}, {"rates", nullptr}});
+  holds({shadowRecord(60, {{"trade_risks", {risk(7), later}}}),
+         shadowRecord(240, {{"trade_risks", {risk(7)}}})});
+  const auto table =
+      panel(buildTradeRiskSections(inputs(), horizons_), "BTCUSDT:book:macd:cross").table;
+  EXPECT_EQ(std::count_if(table.rows.begin(), table.rows.end(),
+                          [](const auto& r) { return r.label.starts_with("BTCUSDT\n#"); }),
+            1);
+  EXPECT_EQ(texts(row(table, "Frozen active stop price")),
+            (std::vector<std::string>{"640.000", "650.000"}));
+  EXPECT_EQ(texts(row(table, "Samples", 0)), (std::vector<std::string>{"50", "48"}));
+  EXPECT_EQ(texts(row(table, "Historical stop-first rate")),
+            (std::vector<std::string>{"—", "25.0%"}));
+}
+
 TEST_F(ForecastAdminPanelsTest, TradeRiskRatesWithoutUnresolvedAreMuted) {
   query_.view = ForecastView::TradeRisk;
   json entry = risk(7);
