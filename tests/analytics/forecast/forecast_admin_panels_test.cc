@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
+#include "analytics/forecast/admin/admin_rows.h"
 #include "analytics/forecast/coin_forecast_fixture.h"
 #include "analytics/forecast/forecast_records.h"
 #include "analytics/macd/direction_words.h"
@@ -711,6 +713,23 @@ TEST(ForecastAdminPlan, TheValidationViewStacksTheResearchOfItsCoin) {
       EXPECT_EQ(item.section->iconColour, forecastCautionColor(theme));
     }
   }
+}
+
+TEST(ForecastAdminRows, SentTextIsFormatAsSent) {
+  const json values[] = {0,
+                         -7,
+                         std::numeric_limits<std::int64_t>::min(),
+                         std::numeric_limits<std::uint64_t>::max(),
+                         12.0,
+                         -0.5,
+                         1e300,
+                         "text",
+                         nullptr,
+                         true,
+                         json::array({1, 2}),
+                         std::string(100, 'x')};
+  for (const auto& value : values)
+    EXPECT_EQ(admin_rows::sentText(value), formatAsSent(value)) << value.dump();
 }
 
 }  // namespace
