@@ -139,6 +139,15 @@ std::vector<ForecastBlockItem> buildShadowBaselineSections(
         {name + w(at::kClosedTrades), name + w(at::kMeanR), name + w(at::kWinRate)});
   }
   std::vector<std::pair<std::int64_t, const json*>> groupAt;
+  // When each horizon's baseline was calculated: the same for every book.
+  const std::string calculatedLabel =
+      w(at::kEvidenceCalculated) + " (" + inputs.context.zoneName + ")";
+  std::vector<std::pair<std::int64_t, std::string>> calculated;
+  for (const auto& [horizon, record] : records)
+    calculated.emplace_back(
+        horizon,
+        formatForecastTime(member(jsonChildMap(*record, "shadow_baseline"), "computed_at_ms"),
+                           *inputs.context.zone));
   for (const auto& key : books) {
     std::string title = w(at::kBaselineTitle) + " · " + symbol + " · " +
                         macd::shadowBookLabel(bookObject(key), language);
@@ -211,11 +220,11 @@ std::vector<ForecastBlockItem> buildShadowBaselineSections(
           jsonChildMap(jsonChildMap(bookOf(horizon), "comparison"), "intervals"), "aligned_delta");
       return plainCell(intervalDeltaText(delta), intervalDeltaColour(delta, theme));
     });
-    add(w(at::kEvidenceCalculated) + " (" + inputs.context.zoneName + ")",
-        [&](const json&, std::int64_t horizon) {
-          return plainCell(formatForecastTime(member(*atOf(horizon).baseline, "computed_at_ms"),
-                                              *inputs.context.zone));
-        });
+    add(calculatedLabel, [&](const json&, std::int64_t horizon) {
+      return plainCell(std::find_if(calculated.begin(), calculated.end(), [&](const auto& c) {
+                         return c.first == horizon;
+                       })->second);
+    });
 
     const std::string panelKey = symbol + ":baseline:" + key;
     auto item = panelItem(panelKey, std::move(title),
