@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
+#include "analytics/forecast/admin/admin_rows.h"
 #include "analytics/forecast/coin_forecast_fixture.h"
 #include "analytics/forecast/forecast_records.h"
 #include "analytics/macd/direction_words.h"
@@ -118,6 +120,23 @@ TEST_F(ForecastAdminPanelsTest, TradeRiskCellsOfOneTrade) {
                                     [](const auto& r) { return r.emphasised; });
   ASSERT_NE(heading, table.rows.end());
   EXPECT_EQ(heading->label, "BTCUSDT\n#7 · 4h · Long");
+}
+
+TEST_F(ForecastAdminPanelsTest, TradeRiskLaterEntryOfATradeAtAHorizonWins) {
+  query_.view = ForecastView::TradeRisk;
+  const json later = risk(7, "macd:cross", {{"active_stop", 640}, {"n", 50}, {"rates", nullptr}});
+  holds({shadowRecord(60, {{"trade_risks", {risk(7), later}}}),
+         shadowRecord(240, {{"trade_risks", {risk(7)}}})});
+  const auto table =
+      panel(buildTradeRiskSections(inputs(), horizons_), "BTCUSDT:book:macd:cross").table;
+  EXPECT_EQ(std::count_if(table.rows.begin(), table.rows.end(),
+                          [](const auto& r) { return r.label.starts_with("BTCUSDT\n#"); }),
+            1);
+  EXPECT_EQ(texts(row(table, "Frozen active stop price")),
+            (std::vector<std::string>{"640.000", "650.000"}));
+  EXPECT_EQ(texts(row(table, "Samples", 0)), (std::vector<std::string>{"50", "48"}));
+  EXPECT_EQ(texts(row(table, "Historical stop-first rate")),
+            (std::vector<std::string>{"—", "25.0%"}));
 }
 
 TEST_F(ForecastAdminPanelsTest, TradeRiskRatesWithoutUnresolvedAreMuted) {
@@ -694,6 +713,23 @@ TEST(ForecastAdminPlan, TheValidationViewStacksTheResearchOfItsCoin) {
       EXPECT_EQ(item.section->iconColour, forecastCautionColor(theme));
     }
   }
+}
+
+TEST(ForecastAdminRows, SentTextIsFormatAsSent) {
+  const json values[] = {0,
+                         -7,
+                         std::numeric_limits<std::int64_t>::min(),
+                         std::numeric_limits<std::uint64_t>::max(),
+                         12.0,
+                         -0.5,
+                         1e300,
+                         "text",
+                         nullptr,
+                         true,
+                         json::array({1, 2}),
+                         std::string(100, 'x')};
+  for (const auto& value : values)
+    EXPECT_EQ(admin_rows::sentText(value), formatAsSent(value)) << value.dump();
 }
 
 }  // namespace

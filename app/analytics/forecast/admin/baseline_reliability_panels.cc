@@ -38,6 +38,9 @@ constexpr Group kGroups[] = {
     {"aligned", &at::kGroupAligned}, {"opposed", &at::kGroupOpposed},
     {"neutral", &at::kGroupNeutral}, {"qualified_aligned", &at::kGroupQualified}};
 
+// Readiness, three rows per group, and the three rows after the groups.
+constexpr std::size_t kBaselineRows = 1 + 3 * std::size(kGroups) + 3;
+
 json bookObject(const std::string& key) { return json{{"book_key", key}}; }
 
 }  // namespace
@@ -124,6 +127,27 @@ std::vector<ForecastBlockItem> buildShadowBaselineSections(
   const Argb caution = forecastCautionColor(theme);
   const bool winRates = query.view != ForecastView::Forecast;
   const HorizonRecords& records = *inputs.records;
+  // The group rows' labels, the same for every book.
+  struct GroupLabels {
+    std::string closed, meanR, winRate;
+  };
+  std::vector<GroupLabels> groupLabels;
+  groupLabels.reserve(std::size(kGroups));
+  for (const auto& group : kGroups) {
+    const std::string name = w(*group.label) + " · ";
+    groupLabels.push_back(
+        {name + w(at::kClosedTrades), name + w(at::kMeanR), name + w(at::kWinRate)});
+  }
+  std::vector<std::pair<std::int64_t, const json*>> groupAt;
+  // When each horizon's baseline was calculated: the same for every book.
+  const std::string calculatedLabel =
+      w(at::kEvidenceCalculated) + " (" + inputs.context.zoneName + ")";
+  std::vector<std::pair<std::int64_t, std::string>> calculated;
+  for (const auto& [horizon, record] : records)
+    calculated.emplace_back(
+        horizon,
+        formatForecastTime(member(jsonChildMap(*record, "shadow_baseline"), "computed_at_ms"),
+                           *inputs.context.zone));
   for (const auto& key : books) {
     std::string title = w(at::kBaselineTitle) + " · " + symbol + " · " +
                         macd::shadowBookLabel(bookObject(key), language);
@@ -151,6 +175,7 @@ std::vector<ForecastBlockItem> buildShadowBaselineSections(
     };
     const auto bookOf = [&](std::int64_t horizon) -> const json& { return *atOf(horizon).book; };
     std::vector<ForecastMetricRow> rows;
+    rows.reserve(kBaselineRows);
     const auto add = [&](std::string label, const ForecastCellFunction& cell) {
       rows.push_back(buildHorizonMetricRow(std::move(label), horizons, records, cell, false));
     };
@@ -164,37 +189,42 @@ std::vector<ForecastBlockItem> buildShadowBaselineSections(
           std::string(reliabilityStatusLabel(code, language)),
           isText(code, "OBSERVATIONAL_PAPER_IMPROVEMENT") ? forecastRisingColor(theme) : caution);
     });
-    for (const auto& group : kGroups) {
-      const std::string name = w(*group.label);
-      const auto groupOf = [&, code = group.code](std::int64_t horizon) -> const json& {
-        return jsonChildMap(*atOf(horizon).groups, code);
+    for (std::size_t g = 0; g < std::size(kGroups); ++g) {
+      // The group's object of each horizon, looked up once for its rows.
+      groupAt.clear();
+      for (const auto& a : perHorizon)
+        groupAt.emplace_back(a.horizon, &jsonChildMap(*a.groups, kGroups[g].code));
+      const auto groupOf = [&groupAt](std::int64_t horizon) -> const json& {
+        return *std::find_if(groupAt.begin(), groupAt.end(), [&](const auto& e) {
+                  return e.first == horizon;
+                })->second;
       };
-      add(name + " · " + w(at::kClosedTrades), [&](const json&, std::int64_t horizon) {
-        return plainCell(formatAsSent(member(groupOf(horizon), "closed")));
+      add(groupLabels[g].closed, [&](const json&, std::int64_t horizon) {
+        return plainCell(sentText(member(groupOf(horizon), "closed")));
       });
-      add(name + " · " + w(at::kMeanR), [&](const json&, std::int64_t horizon) {
+      add(groupLabels[g].meanR, [&](const json&, std::int64_t horizon) {
         const json& value = member(groupOf(horizon), "mean_r");
         return plainCell(formatForecastNumber(value), meanRColour(value, theme));
       });
       if (winRates)
-        add(name + " · " + w(at::kWinRate), [&](const json&, std::int64_t horizon) {
+        add(groupLabels[g].winRate, [&](const json&, std::int64_t horizon) {
           return plainCell(formatForecastPercent(member(groupOf(horizon), "win_rate")));
         });
     }
     add(w(at::kNoPreEntry), [&](const json&, std::int64_t horizon) {
       return plainCell(
-          formatAsSent(member(jsonChildMap(*atOf(horizon).groups, "unavailable"), "trades")));
+          sentText(member(jsonChildMap(*atOf(horizon).groups, "unavailable"), "trades")));
     });
     add(w(at::kAlignedInterval), [&](const json&, std::int64_t horizon) {
       const json& delta = member(
           jsonChildMap(jsonChildMap(bookOf(horizon), "comparison"), "intervals"), "aligned_delta");
       return plainCell(intervalDeltaText(delta), intervalDeltaColour(delta, theme));
     });
-    add(w(at::kEvidenceCalculated) + " (" + inputs.context.zoneName + ")",
-        [&](const json&, std::int64_t horizon) {
-          return plainCell(formatForecastTime(member(*atOf(horizon).baseline, "computed_at_ms"),
-                                              *inputs.context.zone));
-        });
+    add(calculatedLabel, [&](const json&, std::int64_t horizon) {
+      return plainCell(std::find_if(calculated.begin(), calculated.end(), [&](const auto& c) {
+                         return c.first == horizon;
+                       })->second);
+    });
 
     const std::string panelKey = symbol + ":baseline:" + key;
     auto item = panelItem(panelKey, std::move(title),
@@ -217,11 +247,10 @@ std::string reliabilityReasonLabel(const json& code, Language language, const js
   };
   const std::string text = code.is_string() ? code.get<std::string>() : std::string();
   if (text == "FORWARD_SAMPLES")
-    return w(at::kReasonSamples) + ": " + formatAsSent(member(metrics, "n")) + required("≥ 100");
+    return w(at::kReasonSamples) + ": " + sentText(member(metrics, "n")) + required("≥ 100");
   if (text == "DAY_BLOCKS")
     return w(at::kRowDays) + ": " +
-           formatAsSent(member(jsonChildMap(metrics, "uncertainty"), "day_blocks")) +
-           required("≥ 20");
+           sentText(member(jsonChildMap(metrics, "uncertainty"), "day_blocks")) + required("≥ 20");
   if (text == "DIRECTIONAL_CLASS_EVIDENCE") return w(at::kObservedPredicted) + required("≥ 20");
   if (text == "CALIBRATION_ERROR")
     return w(at::kRowCalibration) + ": " +
@@ -297,7 +326,7 @@ std::vector<ForecastBlockItem> buildReliabilityPanel(const CoinForecastInputs& i
         modelFamilyLabel(member(jsonChildMap(record, "validation"), "selected_basis"), language)));
   });
   add(w(at::kReasonSamples), [&](const json& record, std::int64_t) {
-    return plainCell(formatAsSent(member(metrics(record), "n")));
+    return plainCell(sentText(member(metrics(record), "n")));
   });
   if (std::any_of(records.begin(), records.end(), [](const auto& entry) {
         return !member(jsonChildMap(*entry.second, "validation"), "price_prediction_method")
@@ -310,7 +339,7 @@ std::vector<ForecastBlockItem> buildReliabilityPanel(const CoinForecastInputs& i
                            : std::string(modelFamilyLabel(method, language)));
     });
   add(w(at::kRowDays), [&](const json& record, std::int64_t) {
-    return plainCell(formatAsSent(member(uncertainty(record), "day_blocks")));
+    return plainCell(sentText(member(uncertainty(record), "day_blocks")));
   });
   const auto percentRow = [&](const ::texts::TextRow& label, std::string_view name) {
     add(w(label), [&, name](const json& record, std::int64_t) {
@@ -341,8 +370,8 @@ std::vector<ForecastBlockItem> buildReliabilityPanel(const CoinForecastInputs& i
       add(w(*c.label) + " · " + w(at::kObservedPredicted),
           [&, code = c.code](const json& record, std::int64_t) {
             const json& entry = classOf(record, code);
-            return plainCell(formatAsSent(member(entry, "actual_n")) + " / " +
-                             formatAsSent(member(entry, "predicted_n")));
+            return plainCell(sentText(member(entry, "actual_n")) + " / " +
+                             sentText(member(entry, "predicted_n")));
           });
   const auto intervalRow = [&](const ::texts::TextRow& label, std::string_view name) {
     add(w(label), [&, name](const json& record, std::int64_t) {
@@ -359,21 +388,21 @@ std::vector<ForecastBlockItem> buildReliabilityPanel(const CoinForecastInputs& i
   add(w(at::kRowBand), [&](const json& record, std::int64_t) {
     const json& band = jsonChildMap(jsonChildMap(record, "reliability"), "probability_band");
     return plainCell(formatForecastPercent(member(band, "observed")) + " / " +
-                     formatAsSent(member(band, "n")));
+                     sentText(member(band, "n")));
   });
   add(w(at::kRowUnverified), [&](const json& record, std::int64_t) {
-    return plainCell(formatAsSent(member(metrics(record), "publication_unverified_n")));
+    return plainCell(sentText(member(metrics(record), "publication_unverified_n")));
   });
   if (validation) {
     add(w(at::kRowLate), [&](const json& record, std::int64_t) {
-      return plainCell(formatAsSent(member(metrics(record), "late_publication_n")));
+      return plainCell(sentText(member(metrics(record), "late_publication_n")));
     });
     for (const std::string_view days : {"7", "30", "90"})
       add(w(at::kRowRecent) + " · " + std::string(days) + "d", [&, days](const json& record,
                                                                          std::int64_t) {
         const json& window = jsonChildMap(jsonChildMap(metrics(record), "recent_windows"), days);
         return plainCell(formatForecastPercent(member(window, "accuracy")) + " / " +
-                         formatAsSent(member(window, "n")));
+                         sentText(member(window, "n")));
       });
   }
   const std::string& symbol = inputs.symbol;
@@ -439,10 +468,10 @@ std::vector<ForecastBlockItem> buildHigherTimeframeContextPanel(const CoinForeca
     return plainCell(formatForecastTime(member(entry, "source_at_ms"), *inputs.context.zone));
   });
   add(w(at::kRowRequestedDays), [&](const json& entry, bool) {
-    return plainCell(formatAsSent(member(entry, "requested_history_days")));
+    return plainCell(sentText(member(entry, "requested_history_days")));
   });
   add(w(at::kRowRecentCandles), [&](const json& entry, bool) {
-    return plainCell(formatAsSent(member(entry, "recent_closed_candles")));
+    return plainCell(sentText(member(entry, "recent_closed_candles")));
   });
   add(w(at::kRowCollection), [&](const json& entry, bool) {
     return plainCell(
