@@ -184,6 +184,9 @@ std::string formatForecastCount(const nlohmann::json& value) {
 
 std::string formatAsSent(const nlohmann::json& value) {
   if (value.is_null()) return std::string(kMissingValue);
+  // Whole numbers, most of what is shown as sent, skip the JSON writer (never near the cut).
+  if (value.is_number_unsigned()) return std::to_string(value.get<std::uint64_t>());
+  if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
   std::string text;
   if (value.is_number_float()) {
     const double number = value.get<double>();

@@ -715,7 +715,7 @@ TEST(ForecastAdminPlan, TheValidationViewStacksTheResearchOfItsCoin) {
   }
 }
 
-TEST(ForecastAdminRows, SentTextIsFormatAsSent) {
+TEST(ForecastAdminRows, WholeNumbersShowAsTheJsonWriterWritesThem) {
   const json values[] = {0,
                          -7,
                          std::numeric_limits<std::int64_t>::min(),
@@ -728,8 +728,14 @@ TEST(ForecastAdminRows, SentTextIsFormatAsSent) {
                          true,
                          json::array({1, 2}),
                          std::string(100, 'x')};
-  for (const auto& value : values)
-    EXPECT_EQ(admin_rows::sentText(value), formatAsSent(value)) << value.dump();
+  for (const auto& value : values) {
+    if (!value.is_number_integer()) continue;
+    EXPECT_EQ(formatAsSent(value), value.dump()) << value.dump();
+  }
+  EXPECT_EQ(formatAsSent(json(12.0)), "12");
+  EXPECT_EQ(formatAsSent(json(-0.5)), "-0.5");
+  EXPECT_EQ(formatAsSent(json("text")), "text");
+  EXPECT_LT(formatAsSent(json(std::string(100, 'x'))).size(), 100u) << "cut";
 }
 
 }  // namespace

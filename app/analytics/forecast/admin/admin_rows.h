@@ -25,14 +25,6 @@ inline const json& member(const json& object, std::string_view key) {
   return it == object.end() ? kNull : *it;
 }
 
-// The text of formatAsSent; whole numbers, most of what the panels show as sent, are written
-// directly rather than through the JSON writer (never near the cut).
-inline std::string sentText(const json& value) {
-  if (value.is_number_unsigned()) return std::to_string(value.get<std::uint64_t>());
-  if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
-  return formatAsSent(value);
-}
-
 inline bool isText(const json& value, std::string_view text) {
   return value.is_string() && value.get_ref<const std::string&>() == text;
 }

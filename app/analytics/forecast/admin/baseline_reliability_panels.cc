@@ -200,7 +200,7 @@ std::vector<ForecastBlockItem> buildShadowBaselineSections(
                 })->second;
       };
       add(groupLabels[g].closed, [&](const json&, std::int64_t horizon) {
-        return plainCell(sentText(member(groupOf(horizon), "closed")));
+        return plainCell(formatAsSent(member(groupOf(horizon), "closed")));
       });
       add(groupLabels[g].meanR, [&](const json&, std::int64_t horizon) {
         const json& value = member(groupOf(horizon), "mean_r");
@@ -213,7 +213,7 @@ std::vector<ForecastBlockItem> buildShadowBaselineSections(
     }
     add(w(at::kNoPreEntry), [&](const json&, std::int64_t horizon) {
       return plainCell(
-          sentText(member(jsonChildMap(*atOf(horizon).groups, "unavailable"), "trades")));
+          formatAsSent(member(jsonChildMap(*atOf(horizon).groups, "unavailable"), "trades")));
     });
     add(w(at::kAlignedInterval), [&](const json&, std::int64_t horizon) {
       const json& delta = member(
@@ -247,10 +247,11 @@ std::string reliabilityReasonLabel(const json& code, Language language, const js
   };
   const std::string text = code.is_string() ? code.get<std::string>() : std::string();
   if (text == "FORWARD_SAMPLES")
-    return w(at::kReasonSamples) + ": " + sentText(member(metrics, "n")) + required("≥ 100");
+    return w(at::kReasonSamples) + ": " + formatAsSent(member(metrics, "n")) + required("≥ 100");
   if (text == "DAY_BLOCKS")
     return w(at::kRowDays) + ": " +
-           sentText(member(jsonChildMap(metrics, "uncertainty"), "day_blocks")) + required("≥ 20");
+           formatAsSent(member(jsonChildMap(metrics, "uncertainty"), "day_blocks")) +
+           required("≥ 20");
   if (text == "DIRECTIONAL_CLASS_EVIDENCE") return w(at::kObservedPredicted) + required("≥ 20");
   if (text == "CALIBRATION_ERROR")
     return w(at::kRowCalibration) + ": " +
@@ -326,7 +327,7 @@ std::vector<ForecastBlockItem> buildReliabilityPanel(const CoinForecastInputs& i
         modelFamilyLabel(member(jsonChildMap(record, "validation"), "selected_basis"), language)));
   });
   add(w(at::kReasonSamples), [&](const json& record, std::int64_t) {
-    return plainCell(sentText(member(metrics(record), "n")));
+    return plainCell(formatAsSent(member(metrics(record), "n")));
   });
   if (std::any_of(records.begin(), records.end(), [](const auto& entry) {
         return !member(jsonChildMap(*entry.second, "validation"), "price_prediction_method")
@@ -339,7 +340,7 @@ std::vector<ForecastBlockItem> buildReliabilityPanel(const CoinForecastInputs& i
                            : std::string(modelFamilyLabel(method, language)));
     });
   add(w(at::kRowDays), [&](const json& record, std::int64_t) {
-    return plainCell(sentText(member(uncertainty(record), "day_blocks")));
+    return plainCell(formatAsSent(member(uncertainty(record), "day_blocks")));
   });
   const auto percentRow = [&](const ::texts::TextRow& label, std::string_view name) {
     add(w(label), [&, name](const json& record, std::int64_t) {
@@ -370,8 +371,8 @@ std::vector<ForecastBlockItem> buildReliabilityPanel(const CoinForecastInputs& i
       add(w(*c.label) + " · " + w(at::kObservedPredicted),
           [&, code = c.code](const json& record, std::int64_t) {
             const json& entry = classOf(record, code);
-            return plainCell(sentText(member(entry, "actual_n")) + " / " +
-                             sentText(member(entry, "predicted_n")));
+            return plainCell(formatAsSent(member(entry, "actual_n")) + " / " +
+                             formatAsSent(member(entry, "predicted_n")));
           });
   const auto intervalRow = [&](const ::texts::TextRow& label, std::string_view name) {
     add(w(label), [&, name](const json& record, std::int64_t) {
@@ -388,21 +389,21 @@ std::vector<ForecastBlockItem> buildReliabilityPanel(const CoinForecastInputs& i
   add(w(at::kRowBand), [&](const json& record, std::int64_t) {
     const json& band = jsonChildMap(jsonChildMap(record, "reliability"), "probability_band");
     return plainCell(formatForecastPercent(member(band, "observed")) + " / " +
-                     sentText(member(band, "n")));
+                     formatAsSent(member(band, "n")));
   });
   add(w(at::kRowUnverified), [&](const json& record, std::int64_t) {
-    return plainCell(sentText(member(metrics(record), "publication_unverified_n")));
+    return plainCell(formatAsSent(member(metrics(record), "publication_unverified_n")));
   });
   if (validation) {
     add(w(at::kRowLate), [&](const json& record, std::int64_t) {
-      return plainCell(sentText(member(metrics(record), "late_publication_n")));
+      return plainCell(formatAsSent(member(metrics(record), "late_publication_n")));
     });
     for (const std::string_view days : {"7", "30", "90"})
       add(w(at::kRowRecent) + " · " + std::string(days) + "d", [&, days](const json& record,
                                                                          std::int64_t) {
         const json& window = jsonChildMap(jsonChildMap(metrics(record), "recent_windows"), days);
         return plainCell(formatForecastPercent(member(window, "accuracy")) + " / " +
-                         sentText(member(window, "n")));
+                         formatAsSent(member(window, "n")));
       });
   }
   const std::string& symbol = inputs.symbol;
@@ -468,10 +469,10 @@ std::vector<ForecastBlockItem> buildHigherTimeframeContextPanel(const CoinForeca
     return plainCell(formatForecastTime(member(entry, "source_at_ms"), *inputs.context.zone));
   });
   add(w(at::kRowRequestedDays), [&](const json& entry, bool) {
-    return plainCell(sentText(member(entry, "requested_history_days")));
+    return plainCell(formatAsSent(member(entry, "requested_history_days")));
   });
   add(w(at::kRowRecentCandles), [&](const json& entry, bool) {
-    return plainCell(sentText(member(entry, "recent_closed_candles")));
+    return plainCell(formatAsSent(member(entry, "recent_closed_candles")));
   });
   add(w(at::kRowCollection), [&](const json& entry, bool) {
     return plainCell(

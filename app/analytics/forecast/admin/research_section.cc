@@ -31,7 +31,7 @@ ForecastMetricRow columnRow(std::string label, const std::vector<const json*>& c
 }
 
 std::string sent(const json& object, std::string_view name) {
-  return sentText(member(object, name));
+  return formatAsSent(member(object, name));
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ std::string foldTargetsText(const json& horizon) {
     text = std::string(kMissingValue);
   } else {
     for (std::size_t i = 0; i < targets.size() && i < kMaxFoldFailureLines; ++i)
-      text += (i ? " / " : "") + sentText(targets[i]);
+      text += (i ? " / " : "") + formatAsSent(targets[i]);
     if (targets.empty()) text = std::string(kMissingValue);
   }
   return text + " · ≥ " + sent(horizon, "fold_required");
@@ -310,7 +310,7 @@ std::vector<ForecastBlockItem> buildHistoricalResearchSection(
           if ((name == "gross_r" || name == "net_r") && count && *count == 0)
             return std::string(kMissingValue);
           if (rate && count && *count > 0 && finiteNumber(value))
-            return sentText(value) + " (" +
+            return formatAsSent(value) + " (" +
                    fmt::format("{:.1f}", *finiteNumber(value) / *count * 100.0) + "%)";
           return threeDecimals(value);
         };
@@ -333,9 +333,11 @@ std::vector<ForecastBlockItem> buildHistoricalResearchSection(
             {"INVALID_TRADE_LEVELS", &at::kExclusionLevels}};
         for (const auto& [code, label] : codes) {
           const json& value = member(exclusions, code);
-          brows.push_back({w(*label), {plainCell(value.is_null() ? "0" : sentText(value))}, false});
+          brows.push_back(
+              {w(*label), {plainCell(value.is_null() ? "0" : formatAsSent(value))}, false});
         }
-        const std::string bookKey = symbol + ":research-cost:" + sentText(member(book, "book_key"));
+        const std::string bookKey =
+            symbol + ":research-cost:" + formatAsSent(member(book, "book_key"));
         body.push_back(
             panelItem(bookKey, symbol + " · " + macd::shadowBookLabel(book, language),
                       "security-high-symbolic",

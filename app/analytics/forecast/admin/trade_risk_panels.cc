@@ -19,7 +19,7 @@ using Language = ::texts::Language;
 std::string plainText(const json& value) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_null()) return {};
-  return sentText(value);
+  return formatAsSent(value);
 }
 
 // The members of one entry, found in one pass over it for its key and all its cells; a member
@@ -79,7 +79,7 @@ std::string keyOf(const EntryFields& f) {
     if (part->is_string())
       key += part->get_ref<const std::string&>();
     else if (!part->is_null())
-      key += sentText(*part);
+      key += formatAsSent(*part);
   }
   return key;
 }
@@ -135,7 +135,7 @@ std::string tradeRiskKey(const json& entry) {
     if (value.is_string())
       key += value.get_ref<const std::string&>();
     else if (!value.is_null())
-      key += sentText(value);
+      key += formatAsSent(value);
   };
   append("book_key");
   key += ':';
@@ -312,7 +312,7 @@ std::vector<ForecastBlockItem> buildTradeRiskSections(const CoinForecastInputs& 
         return plainCell(formatForecastPercent(member(*f.rates, "unresolved")));
       });
       add(labels.samples, [&](const json&, std::int64_t horizon) {
-        return plainCell(sentText(*fieldsAt(horizon).samples));
+        return plainCell(formatAsSent(*fieldsAt(horizon).samples));
       });
     }
 
@@ -342,13 +342,13 @@ std::vector<ForecastBlockItem> buildTradeRiskSections(const CoinForecastInputs& 
       if (!counts.is_object() || counts.empty()) return dashCell();
       const auto count = [&](std::string_view name) {
         const json& c = member(counts, name);
-        return c.is_null() ? std::string("0") : sentText(c);
+        return c.is_null() ? std::string("0") : formatAsSent(c);
       };
       return plainCell(count("stop_first") + " / " + count("target_first") + " / " +
                        count("unresolved"));
     });
     addRolling(at::kRowSamples, [&](const json& value, std::int64_t) {
-      return plainCell(sentText(member(value, "n")));
+      return plainCell(formatAsSent(member(value, "n")));
     });
 
     const std::string key = symbol + ":book:" + book.key;
