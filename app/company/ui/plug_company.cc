@@ -9,14 +9,10 @@
 #include "company/company_roles.h"
 #include "company/designer/designer_texts.h"
 #include "company/setup/app_icon_texts.h"
-#include "company/setup/setup_status.h"
-#include "company/setup/signup_approval_texts.h"
 #include "company/ui/coin_requests_screen.h"
 #include "company/ui/contact_us_screen.h"
 #include "company/ui/designer/sign_in_designer_screen.h"
 #include "company/ui/hub/company_hub_screen.h"
-#include "company/ui/setup/company_information_screen.h"
-#include "company/ui/setup/signup_approval_screen.h"
 #include "company/ui/telegram_trend_info_screen.h"
 #include "core/rest/server_base_url.h"
 #include "core/startup/app_runtime.h"
@@ -26,56 +22,6 @@
 
 namespace company::ui {
 namespace {
-
-const SetupChecklistItem& step(std::string_view key) {
-  for (const auto& item : setupChecklistCatalogue())
-    if (item.key == key) return item;
-  return setupChecklistCatalogue().front();
-}
-
-// The owner's "Sign-up approval", its badge the sign-ups waiting.
-void plugSignUpApproval(core::ui::AppPlugs& plugs) {
-  plugs.offer<account::ui::CompanyHubScreens>().tiles.push_back(
-      {.name = "companies_signup_approval",
-       .icon = "contact-new-symbolic",
-       .words =
-           [](::texts::Language language) {
-             return std::pair<std::string, std::string>(signup_texts::kTitle.form(language),
-                                                        step("signup").description.form(language));
-           },
-       .shows = [](const core::SessionState& session) { return isCompanyOwner(session); },
-       .page = [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
-         return std::make_unique<SignUpApprovalScreen>(scope);
-       },
-       .badge =
-           [](const core::SessionApi& api, std::function<void(int)> done) {
-             return fetchSetupStatus(api,
-                                     [done = std::move(done)](platform::Result<SetupStatus> got) {
-                                       done(got ? got->waitingSignups : 0);
-                                     });
-           }});
-}
-
-// "Edit company information" for an administrator who is not the owner (the owner's road is
-// the set-up wizard).
-void plugCompanyInformation(core::ui::AppPlugs& plugs) {
-  plugs.offer<account::ui::CompanyHubScreens>().tiles.push_back(
-      {.name = "companies_profile",
-       .icon = "x-office-address-book-symbolic",
-       .words =
-           [](::texts::Language language) {
-             const auto& item = step("profile");
-             return std::pair<std::string, std::string>(item.title.form(language),
-                                                        item.description.form(language));
-           },
-       .shows =
-           [](const core::SessionState& session) {
-             return isCompanyAdmin(session) && !isCompanyOwner(session);
-           },
-       .page = [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
-         return std::make_unique<CompanyInformationScreen>(scope);
-       }});
-}
 
 // "Request a coin" of the member's coin list, with what was typed there.
 void plugCoinRequests(core::ui::AppPlugs& plugs) {
@@ -188,8 +134,6 @@ void plugCompany(core::ui::AppPlugs& plugs) {
   plugCompanyHub(plugs);
   plugs.offer<account::ui::CompanyHubScreens>().tiles.push_back(
       signInDesignerTile(designerDesktop(plugs)));
-  plugSignUpApproval(plugs);
-  plugCompanyInformation(plugs);
   plugCoinRequests(plugs);
   plugMemberPages(plugs);
 }
