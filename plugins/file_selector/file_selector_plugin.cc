@@ -58,6 +58,27 @@ void releaseLater(gpointer object) {
       object, nullptr);
 }
 
+// Ctrl+L makes the toolkit's chooser build its location entry and focus it on a page not yet
+// realized; the keys released in that same frame reach an unrealized widget and the toolkit
+// complains. A widget the dialog focuses is realized at once.
+void realizeFocused(GtkWindow* window, GtkWidget* focus, gpointer) {
+  if (focus && gtk_widget_get_realized(GTK_WIDGET(window)) && !gtk_widget_get_realized(focus))
+    gtk_widget_realize(focus);
+}
+
+void realizeWhatTheChooserFocuses(GtkWindow* parent) {
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* item = windows; item; item = item->next) {
+    auto* window = GTK_WINDOW(item->data);
+    if (GTK_IS_FILE_CHOOSER_DIALOG(window) && gtk_window_get_transient_for(window) == parent &&
+        !g_object_get_data(G_OBJECT(window), "vantyr-realize-focus")) {
+      g_object_set_data(G_OBJECT(window), "vantyr-realize-focus", window);
+      g_signal_connect_after(window, "set-focus", G_CALLBACK(realizeFocused), nullptr);
+    }
+  }
+  g_list_free(windows);
+}
+
 void onResponse(GtkNativeDialog* dialog, gint response, gpointer data) {
   std::unique_ptr<engine::Reply> reply(static_cast<engine::Reply*>(data));
   json value = nullptr;
@@ -108,6 +129,7 @@ class FileSelectorPlugin {
     g_signal_connect(dialog, "response", G_CALLBACK(onResponse),
                      new engine::Reply(std::move(reply)));
     gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
+    realizeWhatTheChooserFocuses(view_.window());
   }
 
  private:

@@ -9,14 +9,10 @@
 #include "company/company_roles.h"
 #include "company/designer/designer_texts.h"
 #include "company/setup/app_icon_texts.h"
-#include "company/setup/setup_status.h"
-#include "company/setup/signup_approval_texts.h"
 #include "company/ui/coin_requests_screen.h"
 #include "company/ui/contact_us_screen.h"
 #include "company/ui/designer/sign_in_designer_screen.h"
 #include "company/ui/hub/company_hub_screen.h"
-#include "company/ui/setup/company_information_screen.h"
-#include "company/ui/setup/signup_approval_screen.h"
 #include "company/ui/telegram_trend_info_screen.h"
 #include "core/rest/server_base_url.h"
 #include "core/startup/app_runtime.h"
@@ -26,56 +22,6 @@
 
 namespace company::ui {
 namespace {
-
-const SetupChecklistItem& step(std::string_view key) {
-  for (const auto& item : setupChecklistCatalogue())
-    if (item.key == key) return item;
-  return setupChecklistCatalogue().front();
-}
-
-// The owner's "Sign-up approval", its badge the sign-ups waiting.
-void plugSignUpApproval(core::ui::AppPlugs& plugs) {
-  plugs.offer<account::ui::CompanyHubScreens>().tiles.push_back(
-      {.name = "companies_signup_approval",
-       .icon = "contact-new-symbolic",
-       .words =
-           [](::texts::Language language) {
-             return std::pair<std::string, std::string>(signup_texts::kTitle.form(language),
-                                                        step("signup").description.form(language));
-           },
-       .shows = [](const core::SessionState& session) { return isCompanyOwner(session); },
-       .page = [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
-         return std::make_unique<SignUpApprovalScreen>(scope);
-       },
-       .badge =
-           [](const core::SessionApi& api, std::function<void(int)> done) {
-             return fetchSetupStatus(api,
-                                     [done = std::move(done)](platform::Result<SetupStatus> got) {
-                                       done(got ? got->waitingSignups : 0);
-                                     });
-           }});
-}
-
-// "Edit company information" for an administrator who is not the owner (the owner's road is
-// the set-up wizard).
-void plugCompanyInformation(core::ui::AppPlugs& plugs) {
-  plugs.offer<account::ui::CompanyHubScreens>().tiles.push_back(
-      {.name = "companies_profile",
-       .icon = "x-office-address-book-symbolic",
-       .words =
-           [](::texts::Language language) {
-             const auto& item = step("profile");
-             return std::pair<std::string, std::string>(item.title.form(language),
-                                                        item.description.form(language));
-           },
-       .shows =
-           [](const core::SessionState& session) {
-             return isCompanyAdmin(session) && !isCompanyOwner(session);
-           },
-       .page = [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
-         return std::make_unique<CompanyInformationScreen>(scope);
-       }});
-}
 
 // "Request a coin" of the member's coin list, with what was typed there.
 void plugCoinRequests(core::ui::AppPlugs& plugs) {
@@ -100,11 +46,35 @@ void plugMemberPages(core::ui::AppPlugs& plugs) {
   };
 }
 
+// The run's file dialog on one filter, titled in the member's language as it stands when it
+// opens (not when the plug ran); a filter without a name takes the title.
+using OpenFileDialog =
+    std::function<void(const ::texts::TextRow& title, platform::FileFilter filter,
+                       std::function<void(std::optional<std::string>)> done)>;
+
+OpenFileDialog runFileDialog(core::ui::AppPlugs& plugs) {
+  return [platform = std::weak_ptr(plugs.platform()), runtime = core::ui::runtimeOnceMade(plugs)](
+             const ::texts::TextRow& title, platform::FileFilter filter,
+             std::function<void(std::optional<std::string>)> done) {
+    const auto services = platform.lock();
+    if (!services) return done(std::nullopt);
+    const auto made = runtime->lock();
+    const auto language =
+        made && made->locale ? made->locale->localizations().language() : ::texts::Language{};
+    const std::string titled(title.form(language));
+    if (filter.name.empty()) filter.name = titled;
+    services->fileDialogs().openFile(
+        titled, {std::move(filter)},
+        [done = std::move(done)](platform::Result<std::optional<std::string>> chosen) {
+          done(chosen ? *chosen : std::nullopt);
+        });
+  };
+}
+
 // The designer's file dialog (one picture of the types it takes) and its pictures, fetched with
 // the run's client from the current server.
 DesignerDesktop designerDesktop(core::ui::AppPlugs& plugs) {
   const auto runtime = core::ui::runtimeOnceMade(plugs);
-  std::weak_ptr<platform::PlatformServices> services = plugs.platform();
   auto pictures = std::make_shared<account::ui::DesignPictures>(
       [runtime]() -> std::shared_ptr<platform::HttpClient> {
         auto run = runtime->lock();
@@ -113,18 +83,13 @@ DesignerDesktop designerDesktop(core::ui::AppPlugs& plugs) {
       [] { return core::currentServerBaseUrl(); });
   return {
       .openPicture =
-          [services](std::string title, std::function<void(std::optional<std::string>)> chosen) {
-            const auto platform = services.lock();
-            if (!platform) return chosen(std::nullopt);
-            platform::FileFilter filter{.name = title, .patterns = {}, .mimeTypes = {}};
+          [open = runFileDialog(plugs)](const ::texts::TextRow& title,
+                                        std::function<void(std::optional<std::string>)> chosen) {
+            platform::FileFilter filter;
             for (auto extension : kPictureExtensions)
               filter.patterns.push_back("*." + std::string(extension));
             for (auto type : kPictureMimeTypes) filter.mimeTypes.emplace_back(type);
-            platform->fileDialogs().openFile(
-                title, {std::move(filter)},
-                [chosen = std::move(chosen)](platform::Result<std::optional<std::string>> got) {
-                  chosen(got ? *got : std::nullopt);
-                });
+            open(title, std::move(filter), std::move(chosen));
           },
       .pictures =
           [pictures](const std::string& id, account::ui::DesignPictures::Done done) {
@@ -152,21 +117,11 @@ account::ui::CompanyHubTile signInDesignerTile(DesignerDesktop desktop) {
 
 // The hub itself, with the file dialog its app icon page opens.
 void plugCompanyHub(core::ui::AppPlugs& plugs) {
-  PickFile pickFile =
-      [platform = std::weak_ptr(plugs.platform()), runtime = core::ui::runtimeOnceMade(plugs)](
-          platform::FileFilter filter, std::function<void(std::optional<std::string>)> done) {
-        const auto services = platform.lock();
-        if (!services) return done(std::nullopt);
-        // The member's language as it stands when the dialog opens, not when the plug ran.
-        const auto made = runtime->lock();
-        const auto language =
-            made && made->locale ? made->locale->localizations().language() : ::texts::Language{};
-        services->fileDialogs().openFile(
-            std::string(icon_texts::kTitle.form(language)), {std::move(filter)},
-            [done = std::move(done)](platform::Result<std::optional<std::string>> chosen) {
-              done(chosen ? *chosen : std::nullopt);
-            });
-      };
+  PickFile pickFile = [open = runFileDialog(plugs)](
+                          platform::FileFilter filter,
+                          std::function<void(std::optional<std::string>)> done) {
+    open(icon_texts::kTitle, std::move(filter), std::move(done));
+  };
   plugs.offer<account::ui::CompanyHubScreens>().hub =
       [pickFile](common::ui::AppScope& scope, const account::ui::LeaveCompanyServices& services,
                  std::shared_ptr<const account::ui::CompanyHubScreens> screens)
@@ -179,8 +134,6 @@ void plugCompany(core::ui::AppPlugs& plugs) {
   plugCompanyHub(plugs);
   plugs.offer<account::ui::CompanyHubScreens>().tiles.push_back(
       signInDesignerTile(designerDesktop(plugs)));
-  plugSignUpApproval(plugs);
-  plugCompanyInformation(plugs);
   plugCoinRequests(plugs);
   plugMemberPages(plugs);
 }

@@ -159,8 +159,9 @@ TEST_F(DesignerScreen, ALogoThroughTheFileDialogAndColoursThatReadBadly) {
                   FakeService::Response::json(200, R"({"id":")" + id + R"("})"));
   open(FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":false})"), 1280,
        {.openPicture =
-            [&](std::string title, std::function<void(std::optional<std::string>)> chosen) {
-              dialogs.push_back(std::move(title));
+            [&](const texts::TextRow& title,
+                std::function<void(std::optional<std::string>)> chosen) {
+              dialogs.push_back(std::string(title.form(texts::Language::English)));
               chosen(logo);
             },
         .pictures =

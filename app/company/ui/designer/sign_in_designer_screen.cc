@@ -247,9 +247,7 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
           .changed = [this] { render(); },
           .pickPicture =
               [this](std::function<void(std::optional<std::string>)> chosen) {
-                if (!desktop_.openPicture) return;
-                const auto language = common::ui::localizationsOf(scope_).language();
-                desktop_.openPicture(std::string(dt::kPictures.form(language)), std::move(chosen));
+                if (desktop_.openPicture) desktop_.openPicture(dt::kPictures, std::move(chosen));
               },
           .pickColour =
               [this](std::uint32_t initial,

@@ -16,6 +16,7 @@
 #include "account/ui/sign_in/design_pictures.h"
 #include "cards/ui/busy_indicator.h"
 #include "common/lifetime_token.h"
+#include "common/texts/text_row.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "company/designer/sign_in_designer.h"
@@ -24,10 +25,12 @@
 
 namespace company::ui {
 
-// What the designer takes from the desktop: the file dialog (its title, then the picture types)
-// and the design's pictures. Either may be empty: no dialog opens, no picture is drawn.
+// What the designer takes from the desktop: the file dialog of the picture types (its title told
+// in the member's language as the dialog opens) and the design's pictures. Either may be empty:
+// no dialog opens, no picture is drawn.
 struct DesignerDesktop {
-  std::function<void(std::string title, std::function<void(std::optional<std::string>)> chosen)>
+  std::function<void(const ::texts::TextRow& title,
+                     std::function<void(std::optional<std::string>)> chosen)>
       openPicture{};
   account::ui::DesignPictureSource pictures{};
 };

@@ -8,6 +8,7 @@
 #include "common/ui/shell/page_header.h"
 #include "company/company_roles.h"
 #include "company/hub/company_hub_texts.h"
+#include "company/ui/document_design_screen.h"
 #include "company/ui/setup/company_form_page.h"
 #include "company/ui/setup/company_information_screen.h"
 #include "company/ui/setup/setup_wizard_screen.h"
@@ -271,6 +272,7 @@ std::unique_ptr<Gtk::Widget> CompanyHubScreen::pageFor(const std::string& key,
   if (key == "companies_profile") return std::make_unique<CompanyInformationScreen>(scope);
   if (key == "companies_setup") return wizard();
   if (key == "companies_telegram_groups") return telegramGroupsPage(scope);
+  if (key == "companies_document_design") return std::make_unique<DocumentDesignScreen>(scope);
   if (key == "companies_smc_setup" && screens_ && screens_->smcSetup)
     return screens_->smcSetup(scope);
   if (key == "companies_default_coins")

@@ -11,6 +11,12 @@
 namespace company::ui {
 namespace {
 
+// The flow box wraps each cell in a child of its own that takes the focus: Tab would stop,
+// unnamed and without a ring, between every two fields.
+void noTabStop(Gtk::Widget& cell) {
+  if (auto* wrapper = cell.get_parent()) wrapper->set_can_focus(false);
+}
+
 namespace pt = profile_texts;
 
 constexpr int kFormWidth = 900;
@@ -72,6 +78,7 @@ CompanyInformationScreen::CompanyInformationScreen(common::ui::AppScope& scope)
     cell->pack_start(entries_[i], Gtk::PACK_SHRINK);
     cell->pack_start(problems_[i], Gtk::PACK_SHRINK);
     fields_.add(*cell);
+    noTabStop(*cell);
   }
   country_ = std::make_unique<common::ui::CountryPicker>(common::ui::CountryPicker::Config{
       .value = std::nullopt,
@@ -81,6 +88,7 @@ CompanyInformationScreen::CompanyInformationScreen(common::ui::AppScope& scope)
       .key = "company_country_code"});
   country_->entry().get_accessible()->set_name(std::string(pt::kCountry.form(language_)));
   fields_.add(*country_);
+  noTabStop(*country_);
   form_.pack_start(fields_, Gtk::PACK_SHRINK);
   save_.set_halign(Gtk::ALIGN_END);
   save_.button().set_image_from_icon_name("document-save-symbolic");
