@@ -179,7 +179,9 @@ void SubscriptionSeatsState::saveGracePeriod() {
   grace_ = api_.put(kGracePath, std::move(body), [this](platform::Result<json> answer) {
     savingGrace_ = false;
     if (!answer) {
-      if (hooks_.message) hooks_.message(say(answer.error()));
+      // A save dropped for a session that is gone says nothing.
+      if (answer.error().kind != platform::Failure::Kind::Cancelled && hooks_.message)
+        hooks_.message(say(answer.error()));
     } else {
       if (const auto days = readGraceDays(*answer)) graceDays_ = *days;
       if (hooks_.message) hooks_.message(std::string(t::kPolicyUpdated.form(language_)));

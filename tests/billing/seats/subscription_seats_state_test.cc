@@ -294,6 +294,20 @@ TEST_F(SeatsStateTest, APageChangeAnsweredAfterTheSessionMovedOnEndsQuietly) {
   EXPECT_TRUE(messages_.empty());
 }
 
+TEST_F(SeatsStateTest, AGraceSaveAnsweredAfterTheSessionMovedOnEndsQuietly) {
+  auto answer = FakeService::Response::json(200, R"({"grace_period_days":5})");
+  answer.delay = 300ms;
+  service_->route("PUT", kGrace, answer);
+  open();
+  state_->chooseGraceDays(5);
+  state_->saveGracePeriod();
+  ASSERT_TRUE(state_->savingGrace());
+  session_.beginWorkspaceChange();
+  ASSERT_TRUE(support::pumpUntil([&] { return !state_->savingGrace(); }, 10s));
+  support::pumpFor(50ms);
+  EXPECT_TRUE(messages_.empty()) << messages_.front();
+}
+
 TEST_F(SeatsStateTest, AssigningAsksForAGroupOnlyAmongSeveral) {
   const struct {
     int groups;
