@@ -179,7 +179,9 @@ void SubscriptionSeatsState::saveGracePeriod() {
   grace_ = api_.put(kGracePath, std::move(body), [this](platform::Result<json> answer) {
     savingGrace_ = false;
     if (!answer) {
-      if (hooks_.message) hooks_.message(say(answer.error()));
+      // A save dropped for a session that is gone says nothing.
+      if (answer.error().kind != platform::Failure::Kind::Cancelled && hooks_.message)
+        hooks_.message(say(answer.error()));
     } else {
       if (const auto days = readGraceDays(*answer)) graceDays_ = *days;
       if (hooks_.message) hooks_.message(std::string(t::kPolicyUpdated.form(language_)));
@@ -190,6 +192,11 @@ void SubscriptionSeatsState::saveGracePeriod() {
 
 bool SubscriptionSeatsState::usable(const SeatMember& member) const {
   return api_.signedIn() && loaded_ && member.userId && !busyMembers_.contains(*member.userId);
+}
+
+bool SubscriptionSeatsState::stillFree(std::int64_t userId, std::uint64_t asked) const {
+  // An answer given after a sign-out or workspace change belongs to the session that asked.
+  return api_.signedIn() && api_.session().generation() == asked && !busyMembers_.contains(userId);
 }
 
 bool SubscriptionSeatsState::memberControlsEnabled(const SeatMember& member) const {
@@ -217,13 +224,15 @@ void SubscriptionSeatsState::toggleMemberSeat(const SeatMember& member, bool ass
   const auto userId = *member.userId;
   if (!assign) return sendSeat(userId, false, std::nullopt);
   auto alive = std::weak_ptr<SubscriptionSeatsState*>(self_);
-  chooseSeatGroup(member, [alive, userId](std::optional<std::optional<std::int64_t>> outcome) {
-    const auto state = alive.lock();
-    if (!state || !outcome) return;
-    auto& self = **state;
-    if (!self.api_.signedIn() || self.busyMembers_.contains(userId)) return;
-    self.sendSeat(userId, true, *outcome);
-  });
+  const auto asked = api_.session().generation();
+  chooseSeatGroup(member,
+                  [alive, userId, asked](std::optional<std::optional<std::int64_t>> outcome) {
+                    const auto state = alive.lock();
+                    if (!state || !outcome) return;
+                    auto& self = **state;
+                    if (!self.stillFree(userId, asked)) return;
+                    self.sendSeat(userId, true, *outcome);
+                  });
 }
 
 void SubscriptionSeatsState::sendSeat(std::int64_t userId, bool assign,
@@ -245,11 +254,12 @@ void SubscriptionSeatsState::grantComplimentaryPremium(const SeatMember& member)
       .email = member.email, .intervals = offeredIntervals(*billingPolicy_), .interval = *interval};
   const auto userId = *member.userId;
   auto alive = std::weak_ptr<SubscriptionSeatsState*>(self_);
-  chooseSeatGroup(member, [alive, userId, question = std::move(question)](
+  const auto asked = api_.session().generation();
+  chooseSeatGroup(member, [alive, userId, asked, question = std::move(question)](
                               std::optional<std::optional<std::int64_t>> group) {
     const auto state = alive.lock();
     if (!state || !group || !(*state)->hooks_.askComplimentary) return;
-    (*state)->hooks_.askComplimentary(question, [alive, userId, question, group = *group](
+    (*state)->hooks_.askComplimentary(question, [alive, userId, asked, question, group = *group](
                                                     std::optional<ComplimentaryAnswer> answer) {
       const auto state = alive.lock();
       if (!state || !answer) return;
@@ -258,7 +268,7 @@ void SubscriptionSeatsState::grantComplimentaryPremium(const SeatMember& member)
       const bool offered =
           std::ranges::find(question.intervals, answer->interval) != question.intervals.end();
       if (!offered || characterCount(reason) < kSeatReasonMinChars) return;
-      if (!self.api_.signedIn() || self.busyMembers_.contains(userId)) return;
+      if (!self.stillFree(userId, asked)) return;
       self.sendWaiver(userId, answer->interval, reason, group);
     });
   });
@@ -286,15 +296,16 @@ void SubscriptionSeatsState::adjustSeatEndDate(const SeatMember& member) {
   auto& proof = proofs_[userId];
   proof = std::make_unique<account::IdentityConfirmation>(browser_, api_, locale_);
   auto alive = std::weak_ptr<SubscriptionSeatsState*>(self_);
-  proof->prepare([alive, userId](std::optional<std::string> provider) {
+  const auto asked = api_.session().generation();
+  proof->prepare([alive, userId, asked](std::optional<std::string> provider) {
     const auto state = alive.lock();
     if (!state || !(*state)->hooks_.askEndDate) return;
     (*state)->hooks_.askEndDate(
-        !provider, [alive, userId, provider](std::optional<SeatAdjustmentEntry> entry) {
+        !provider, [alive, userId, asked, provider](std::optional<SeatAdjustmentEntry> entry) {
           const auto state = alive.lock();
           if (!state || !entry) return;
           auto& self = **state;
-          if (!self.api_.signedIn() || self.busyMembers_.contains(userId)) return;
+          if (!self.stillFree(userId, asked)) return;
           self.sendAdjustment(userId, std::move(*entry), provider);
         });
   });

@@ -125,6 +125,8 @@ class SubscriptionSeatsState {
               std::optional<std::string> notice, bool firstEventPage);
   void release(std::int64_t userId);
   bool usable(const SeatMember& member) const;
+  // After a question: the session is the one that asked and the member has no action running.
+  bool stillFree(std::int64_t userId, std::uint64_t asked) const;
   std::string say(const platform::Failure& failure) const;
   std::function<void()> guarded(std::function<void(SubscriptionSeatsState&)> then) const;
 

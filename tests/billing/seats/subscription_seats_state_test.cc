@@ -110,19 +110,19 @@ class SeatsStateTest : public support::SessionServiceTest {
                        std::function<void(std::optional<std::int64_t>)> done) {
                   groupsAsked_.push_back(groups.size());
                   markedGroup_ = current;
-                  done(groupAnswer_);
+                  answerLater([done, answer = groupAnswer_] { done(answer); });
                 },
             .askComplimentary =
                 [this](const ComplimentaryQuestion& question,
                        std::function<void(std::optional<ComplimentaryAnswer>)> done) {
                   question_ = question;
-                  done(complimentaryAnswer_);
+                  answerLater([done, answer = complimentaryAnswer_] { done(answer); });
                 },
             .askEndDate =
                 [this](bool hasPassword,
                        std::function<void(std::optional<SeatAdjustmentEntry>)> done) {
                   askedPassword_ = hasPassword;
-                  done(endDateEntry_);
+                  answerLater([done, answer = endDateEntry_] { done(answer); });
                 }});
   }
   void open() {
@@ -163,6 +163,13 @@ class SeatsStateTest : public support::SessionServiceTest {
     return found;
   }
   const SeatMember& member() const { return state_->subscription()->members.at(0); }
+  // A question answers at once, or waits for the test while holdAnswers_ is set.
+  void answerLater(std::function<void()> answer) {
+    if (holdAnswers_)
+      held_ = std::move(answer);
+    else
+      answer();
+  }
 
   std::size_t seen_ = 0;
   std::shared_ptr<platform::Clock> clock_ = platform::glibClock();
@@ -180,6 +187,8 @@ class SeatsStateTest : public support::SessionServiceTest {
   std::optional<ComplimentaryAnswer> complimentaryAnswer_ =
       ComplimentaryAnswer{.interval = "YEARLY", .reason = "  Founding member "};
   std::optional<bool> askedPassword_;
+  bool holdAnswers_ = false;
+  std::function<void()> held_;
   std::optional<SeatAdjustmentEntry> endDateEntry_ =
       SeatAdjustmentEntry{.days = -3, .reason = "Moved up", .password = " secret "};
 };
@@ -294,6 +303,20 @@ TEST_F(SeatsStateTest, APageChangeAnsweredAfterTheSessionMovedOnEndsQuietly) {
   EXPECT_TRUE(messages_.empty());
 }
 
+TEST_F(SeatsStateTest, AGraceSaveAnsweredAfterTheSessionMovedOnEndsQuietly) {
+  auto answer = FakeService::Response::json(200, R"({"grace_period_days":5})");
+  answer.delay = 300ms;
+  service_->route("PUT", kGrace, answer);
+  open();
+  state_->chooseGraceDays(5);
+  state_->saveGracePeriod();
+  ASSERT_TRUE(state_->savingGrace());
+  session_.beginWorkspaceChange();
+  ASSERT_TRUE(support::pumpUntil([&] { return !state_->savingGrace(); }, 10s));
+  support::pumpFor(50ms);
+  EXPECT_TRUE(messages_.empty()) << messages_.front();
+}
+
 TEST_F(SeatsStateTest, AssigningAsksForAGroupOnlyAmongSeveral) {
   const struct {
     int groups;
@@ -331,6 +354,43 @@ TEST_F(SeatsStateTest, AssigningAsksForAGroupOnlyAmongSeveral) {
     EXPECT_EQ(sent("GET", kSubscription).size(), 1u) << "reloaded";
   }
   EXPECT_EQ(markedGroup_, 2) << "the member's group is marked";
+}
+
+// The user's answer came after a workspace change: it belongs to the company that asked.
+TEST_F(SeatsStateTest, AnAnswerGivenAfterTheSessionMovedOnSendsNothing) {
+  service_->route("GET", "/users/me/identities",
+                  FakeService::Response::json(200, R"({"has_password":true,"identities":[]})"));
+  const struct {
+    const char* name;
+    void (SubscriptionSeatsState::*act)(const SeatMember&);
+    const char* method;
+    const char* path;
+  } cases[] = {
+      {"change group", nullptr, "PUT", "/company/subscription/seats/7"},
+      {"complimentary", &SubscriptionSeatsState::grantComplimentaryPremium, "POST",
+       "/company/premium-waivers"},
+      {"end date", &SubscriptionSeatsState::adjustSeatEndDate, "POST",
+       "/company/members/7/seat-adjustment"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    serve(subscriptionWith(groupsOf(c.act ? 1 : 2)));
+    open();
+    forget();
+    holdAnswers_ = true;
+    held_ = nullptr;
+    if (c.act)
+      (state_.get()->*c.act)(member());
+    else
+      state_->toggleMemberSeat(member(), true);
+    ASSERT_TRUE(support::pumpUntil([&] { return static_cast<bool>(held_); }, 10s));
+    session_.beginWorkspaceChange();
+    held_();
+    holdAnswers_ = false;
+    support::pumpFor(200ms);
+    EXPECT_TRUE(sent(c.method, c.path).empty());
+    EXPECT_FALSE(state_->memberBusy(7));
+  }
 }
 
 TEST_F(SeatsStateTest, TwoQuickSwitchesOffSendOneDelete) {
