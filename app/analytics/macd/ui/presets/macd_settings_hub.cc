@@ -8,6 +8,7 @@
 #include "analytics/macd/ui/presets/macd_profile_settings_screen.h"
 #include "cards/ui/busy_indicator.h"
 #include "common/texts/error_localizer.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "core/session/session_api.h"
 
 namespace macd::ui {
@@ -110,7 +111,7 @@ MacdPresetListScreen::MacdPresetListScreen(common::ui::AppScope& scope,
   pack_start(header_, Gtk::PACK_SHRINK);
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   holder_.set_border_width(16);
-  scroller_.add(holder_);
+  common::ui::addScrolled(scroller_, holder_);
   pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
   show_all();
   state_ = std::make_unique<MacdPresetListState>(
@@ -263,7 +264,7 @@ MacdPresetEditorPage::MacdPresetEditorPage(common::ui::AppScope& scope, MacdPres
   isDefault->set_active(start.isDefault);
   column_.pack_start(*isDefault, Gtk::PACK_SHRINK);
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroller_.add(column_);
+  common::ui::addScrolled(scroller_, column_);
   pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
   show_all();
 }
