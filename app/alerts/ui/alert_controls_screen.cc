@@ -6,6 +6,7 @@
 #include "alerts/admin/alert_controls_texts.h"
 #include "alerts/ui/alert_sound_settings_screen.h"
 #include "common/texts/error_localizer.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "core/session/session_api.h"
 
 namespace alerts::ui {
@@ -45,7 +46,7 @@ AlertControlsScreen::AlertControlsScreen(common::ui::AppScope& scope, std::funct
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller_.set_vexpand(true);
   column_.set_border_width(12);
-  scroller_.add(column_);
+  common::ui::addScrolled(scroller_, column_);
   pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
 
   for (std::size_t i = 0; i < kTenantNotificationKeys.size(); ++i) {

@@ -5,6 +5,7 @@
 
 #include "alerts/sounds/alert_sound_texts.h"
 #include "common/debug_log.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace alerts::ui {
 
@@ -49,7 +50,7 @@ AlertSoundSettingsScreen::AlertSoundSettingsScreen(common::ui::AppScope& scope,
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller_.set_vexpand(true);
   column_.set_border_width(12);
-  scroller_.add(column_);
+  common::ui::addScrolled(scroller_, column_);
   pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
 
   // 1: the switch.

@@ -4,6 +4,7 @@
 
 #include "alerts/price/price_alert_texts.h"
 #include "alerts/ui/price_alert_tile.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/page_header.h"
 
 namespace alerts::ui {
@@ -18,7 +19,7 @@ AllPriceAlertsScreen::AllPriceAlertsScreen(common::ui::AppScope& scope, PriceAle
   pack_start(*header, Gtk::PACK_SHRINK);
   auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
   scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroller->add(rows_);
+  common::ui::addScrolled(*scroller, rows_);
   pack_start(*scroller, Gtk::PACK_EXPAND_WIDGET);
   set_hexpand(true);
   set_vexpand(true);

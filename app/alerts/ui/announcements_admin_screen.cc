@@ -7,6 +7,7 @@
 #include "alerts/admin/announcements_admin_texts.h"
 #include "alerts/ui/alert_sound_settings_screen.h"
 #include "common/texts/error_localizer.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/page_header.h"
 #include "core/session/session_api.h"
 
@@ -55,7 +56,7 @@ AnnouncementsAdminScreen::AnnouncementsAdminScreen(common::ui::AppScope& scope,
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller_.set_vexpand(true);
   column_.set_border_width(12);
-  scroller_.add(column_);
+  common::ui::addScrolled(scroller_, column_);
   pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
 
   auto* heading = Gtk::make_managed<Gtk::Label>();

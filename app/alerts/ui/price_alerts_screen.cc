@@ -8,6 +8,7 @@
 #include "cards/ui/busy_indicator.h"
 #include "common/text_utilities.h"
 #include "common/ui/controls/accessible_names.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/page_header.h"
 #include "common/values/number_formats.h"
 
@@ -173,7 +174,7 @@ PriceAlertsScreen::PriceAlertsScreen(common::ui::AppScope& scope, std::string co
                      Gtk::PACK_SHRINK);
   }
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroller_.add(*body);
+  common::ui::addScrolled(scroller_, *body);
   pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
 
   if (links_.monitor) {

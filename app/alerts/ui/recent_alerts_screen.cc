@@ -9,6 +9,7 @@
 #include "common/selector_options.h"
 #include "common/texts/error_localizer.h"
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/message_bar.h"
 #include "common/ui/shell/page_header.h"
@@ -181,7 +182,7 @@ Gtk::Widget* RecentAlertsScreen::content() {
   for (const auto* entry : view.entries)
     list->append(*Gtk::make_managed<AlertActivityTile>(language, entry->entry, true, links));
   list->setEmptyRow(*centred(std::string(l10n.text(dt::kNoRecentAlerts)), "recent-alerts-empty"));
-  scroller->add(*list);
+  common::ui::addScrolled(*scroller, *list);
   return scroller;
 }
 

@@ -5,6 +5,7 @@
 #include "cards/ui/server_card_frame.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/shared_control_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/page_header.h"
 
 namespace cards::ui {
@@ -109,7 +110,7 @@ std::unique_ptr<Gtk::Widget> FullScreenCardHost::cardSurface(int inset) {
   scroll->set_hexpand(true);
   auto* holder = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   holder->set_border_width(static_cast<unsigned>(inset));
-  scroll->add(*holder);
+  common::ui::addScrolled(*scroll, *holder);
   surface->add(*scroll);
   cardHolder_ = holder;
   return surface;

@@ -4,6 +4,7 @@
 
 #include "cards/card_grid.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace cards::ui {
 
@@ -13,7 +14,7 @@ WidgetCardCollection::WidgetCardCollection(common::CardLayouts& layouts, Config 
   set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   set_propagate_natural_height(true);
   holder_.set_border_width(static_cast<unsigned>(std::max(config_.padding, 0)));
-  add(holder_);
+  common::ui::addScrolled(*this, holder_);
   layoutChanges_ =
       layouts_.cardLayoutNotifier(config_.cardKey).observe([this](const auto&) { followWidth(); });
   sizeWatch_ = signal_size_allocate().connect([this](Gtk::Allocation&) { followWidth(); });

@@ -3,6 +3,7 @@
 
 #include "cards/widget_guides.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace cards::ui {
 namespace {
@@ -107,7 +108,7 @@ void showWidgetGuide(common::ui::AppScope& scope, const std::string& guideId,
   auto* disclaimer = paragraph("<small>" + esc(view.disclaimer) + "</small>", "dim-label");
   disclaimer->set_margin_top(8);
   body->pack_start(*disclaimer, Gtk::PACK_SHRINK);
-  scroll->add(*body);
+  common::ui::addScrolled(*scroll, *body);
   content->pack_start(*scroll, Gtk::PACK_EXPAND_WIDGET);
 
   auto* close = Gtk::make_managed<Gtk::Button>(view.close);

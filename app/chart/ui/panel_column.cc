@@ -14,6 +14,7 @@
 #include "chart/viewport/chart_viewport.h"
 #include "common/layout_rules.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/app_style.h"
 #include "common/ui/shell/layout_context.h"
 
@@ -138,7 +139,7 @@ PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language la
 
   scroll_.set_name("price-action-panels-scroll");
   scroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroll_.add(zoomView_);
+  common::ui::addScrolled(scroll_, zoomView_);
   scroll_.get_vadjustment()->signal_value_changed().connect([this] { scrolled(); });
   scroll_.signal_size_allocate().connect([this](Gtk::Allocation&) {
     if (relayoutQueued_) return;

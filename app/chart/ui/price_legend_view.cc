@@ -5,6 +5,7 @@
 #include <span>
 
 #include "chart/ui/sideways_scroll.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace chart::ui {
 
@@ -62,7 +63,7 @@ LegendRow::LegendRow() {
   content_.pack_start(slot_, Gtk::PACK_SHRINK);
   content_.pack_start(after_, Gtk::PACK_SHRINK);
   content_.set_halign(Gtk::ALIGN_START);
-  add(content_);
+  common::ui::addScrolled(*this, content_);
   if (auto* viewport = dynamic_cast<Gtk::Viewport*>(get_child()))
     viewport->set_shadow_type(Gtk::SHADOW_NONE);
   scrollSideways(*this);

@@ -18,6 +18,7 @@
 #include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/cards/card_layout_toggle.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/focus_in_view.h"
 #include "common/ui/shell/layout_context.h"
@@ -157,12 +158,12 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   // As wide as the sidebar says, folded or not, and while the fold animates; the body takes
   // the rest.
   sidebarScroll_.set_hexpand(false);
-  sidebarScroll_.add(sidebarHolder_);
+  common::ui::addScrolled(sidebarScroll_, sidebarHolder_);
   common::ui::followFocus(sidebarHolder_, sidebarScroll_);
   bodyScroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   bodyScroll_.set_hexpand(true);
   bodyScroll_.set_vexpand(true);
-  bodyScroll_.add(bodyHolder_);
+  common::ui::addScrolled(bodyScroll_, bodyHolder_);
   bodyScroll_.get_vadjustment()->signal_value_changed().connect([this] {
     const bool shown = showsBackToTop(bodyScroll_.get_vadjustment()->get_value());
     if (shown == state_.backToTopShown()) return;

@@ -6,6 +6,7 @@
 
 #include "chart/header/header_texts.h"
 #include "chart/panels/study_panels.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "drawings/ui/drawing_layer_texts.h"
 
 namespace drawings::ui {
@@ -78,7 +79,7 @@ void promptDrawingText(common::ui::ModalHost* modals, texts::Language language, 
       field->create_pango_layout("Ag")->get_logical_extents().get_height() / PANGO_SCALE;
   frame->set_min_content_height(3 * lineHeight + 8);
   frame->set_max_content_height(3 * lineHeight + 8);
-  frame->add(*field);
+  common::ui::addScrolled(*frame, *field);
   content->pack_start(*frame, Gtk::PACK_SHRINK);
 
   auto* actions = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);

@@ -5,6 +5,7 @@
 #include "chart/ui/header/text_input_dialog.h"
 #include "common/ui/colours/colour_picker.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "drawings/chart/chart_drawings.h"
 #include "drawings/chart/sketch_texts.h"
 #include "drawings/drawing_tool_texts.h"
@@ -143,7 +144,7 @@ DrawingToolbar::DrawingToolbar(std::shared_ptr<chart::MyChartState> state, texts
   help_.set_name("drawing-help");
   help_.set_pixel_size(20);
   column_.pack_start(help_, Gtk::PACK_SHRINK, 6);
-  add(column_);
+  common::ui::addScrolled(*this, column_);
   changes_ = state_->observe([this] { refresh(); });
   show_all();
   refresh();
@@ -413,7 +414,8 @@ void DrawingToolsButton::openSheet() {
   sheet->set_propagate_natural_height(true);
   if (const int height = modals_->get_allocated_height(); height > 1)
     sheet->set_max_content_height(static_cast<int>(0.85 * height));
-  sheet->add(*Gtk::make_managed<DrawingToolsSheet>(state_, language_, modals_));
+  common::ui::addScrolled(*sheet,
+                          *Gtk::make_managed<DrawingToolsSheet>(state_, language_, modals_));
   sheet->show_all();
   modals_->present(common::ui::ModalKind::BottomSheet, std::move(sheet));
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/ui/colours/colour_picker_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "drawings/drawing_controller.h"
 #include "drawings/ui/fibonacci_dialog_texts.h"
 
@@ -38,7 +39,7 @@ FibonacciAnchorEditor::FibonacciAnchorEditor(texts::Language language, std::stri
   column->set_border_width(12);
   // A field reached by Tab below the fold scrolls into view.
   column->set_focus_vadjustment(scroller_->get_vadjustment());
-  scroller_->add(*column);
+  common::ui::addScrolled(*scroller_, *column);
   auto* zone =
       Gtk::make_managed<Gtk::Label>(fmt::format("{}: {}", ft::kTimezone.form(language), zoneName));
   zone->set_xalign(0);

@@ -11,6 +11,7 @@
 #include "common/shared_enums.h"
 #include "common/ui/colours/colour_picker_texts.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "drawings/ui/fibonacci_dialog_texts.h"
 
 namespace drawings::ui {
@@ -305,7 +306,7 @@ Gtk::ScrolledWindow* tabPage(Gtk::Box*& column) {
   column->set_border_width(12);
   // A control reached by Tab below the fold scrolls into view.
   column->set_focus_vadjustment(scroller->get_vadjustment());
-  scroller->add(*column);
+  common::ui::addScrolled(*scroller, *column);
   return scroller;
 }
 

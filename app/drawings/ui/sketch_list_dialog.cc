@@ -6,6 +6,7 @@
 #include <gtkmm.h>
 
 #include "common/texts/placeholder_format.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "drawings/chart/sketch_texts.h"
 
 namespace drawings::ui {
@@ -120,7 +121,7 @@ void showSketchListDialog(common::ui::ModalHost& modals, texts::Language languag
   scroller->set_propagate_natural_height(true);
   scroller->set_max_content_height(420);
   view->rows = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
-  scroller->add(*view->rows);
+  common::ui::addScrolled(*scroller, *view->rows);
   content->pack_start(*scroller, Gtk::PACK_EXPAND_WIDGET);
   auto* actions = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
   actions->set_halign(Gtk::ALIGN_END);

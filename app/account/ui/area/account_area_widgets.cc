@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/ui/controls/accessible_names.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace account::ui {
 
@@ -75,7 +76,7 @@ AccountAreaPage::AccountAreaPage(common::ui::AppScope& scope, const std::string&
   pack_start(header_, Gtk::PACK_SHRINK);
   list_.set_border_width(12);
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroller_.add(list_);
+  common::ui::addScrolled(scroller_, list_);
   pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
 }
 

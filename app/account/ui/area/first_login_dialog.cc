@@ -10,6 +10,7 @@
 #include "account/ui/area/account_area_widgets.h"
 #include "common/lifetime_token.h"
 #include "common/ui/controls/accessible_names.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/post_frame.h"
 
 namespace account::ui {
@@ -125,7 +126,7 @@ class FirstLoginContent : public Gtk::Box {
     text->set_xalign(0);
     text->set_yalign(0);
     text->set_selectable(true);
-    scroller->add(*text);
+    common::ui::addScrolled(*scroller, *text);
     checkbox_ =
         Gtk::make_managed<Gtk::CheckButton>(std::string(texts().text(t::kAgreementCheckbox)));
     checkbox_->set_name("first_login_agreement_checkbox");

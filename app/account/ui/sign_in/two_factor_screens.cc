@@ -3,6 +3,7 @@
 #include "account/sign_in/two_factor_texts.h"
 #include "account/ui/area/qr_code_view.h"
 #include "common/ui/controls/entry_text.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace account::ui {
 namespace t = two_factor_texts;
@@ -138,7 +139,7 @@ TotpSetupScreen::TotpSetupScreen(common::ui::AppScope& scope, AccountPageService
   form_.pack_start(code_, Gtk::PACK_SHRINK);
   verify_.pack(form_);
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroller_.add(form_);
+  common::ui::addScrolled(scroller_, form_);
   pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
   show_all();
 

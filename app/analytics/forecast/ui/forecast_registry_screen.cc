@@ -9,6 +9,7 @@
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/app_chip.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "core/session/session_api.h"
 
 namespace forecast::ui {
@@ -178,7 +179,7 @@ ForecastRegistryScreen::ForecastRegistryScreen(common::ui::AppScope& scope,
   column_.pack_start(holder_, Gtk::PACK_EXPAND_WIDGET);
   scroller_.set_name("forecast-registry-list");
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroller_.add(column_);
+  common::ui::addScrolled(scroller_, column_);
   // Pulled down at the top: load again.
   scroller_.signal_edge_overshot().connect([this](Gtk::PositionType position) {
     if (position == Gtk::POS_TOP && state_->hasAccess()) state_->loadForecastRegistry();

@@ -13,6 +13,7 @@
 #include "common/places/time_zone_names.h"
 #include "common/texts/placeholder_format.h"
 #include "common/ui/controls/cards/card_controls.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 
@@ -489,7 +490,7 @@ std::unique_ptr<Gtk::Widget> MarketForecastCard::content() {
       list->pack_start(*buildCoinForecastBlock(inputs, drawing), Gtk::PACK_SHRINK);
     }
   }
-  scroll->add(*list);
+  common::ui::addScrolled(*scroll, *list);
   root->pack_start(*scroll, Gtk::PACK_EXPAND_WIDGET);
   root->pack_start(*pagingBar(page), Gtk::PACK_SHRINK);
   return root;

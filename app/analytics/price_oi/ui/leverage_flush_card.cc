@@ -8,6 +8,7 @@
 #include "common/texts/error_localizer.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/app_chip.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/controls/wrapping_row.h"
 #include "core/session/session_state.h"
 
@@ -162,7 +163,7 @@ std::unique_ptr<Gtk::Widget> LeverageFlushCardView::content() {
   auto* sideways = Gtk::make_managed<Gtk::ScrolledWindow>();
   sideways->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
   sideways->set_propagate_natural_height(true);
-  sideways->add(*grid);
+  common::ui::addScrolled(*sideways, *grid);
   column->pack_start(*sideways, Gtk::PACK_SHRINK);
 
   auto* settlements = Gtk::make_managed<Gtk::Label>();
@@ -194,7 +195,7 @@ std::unique_ptr<Gtk::Widget> LeverageFlushCardView::content() {
   scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller->set_vexpand(host_.height.has_value());
   scroller->set_propagate_natural_height(!host_.height);
-  scroller->add(*Gtk::manage(column.release()));
+  common::ui::addScrolled(*scroller, *Gtk::manage(column.release()));
   return scroller;
 }
 

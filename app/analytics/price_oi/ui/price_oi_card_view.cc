@@ -25,6 +25,7 @@
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/controls/shared_control_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 
@@ -432,7 +433,7 @@ Gtk::Widget* PriceOiCardView::overview() {
       Gtk::PACK_SHRINK);
   column->pack_start(*priceOiInsightGrid(scope_, *this, *answer.latest, answer.insights, width),
                      Gtk::PACK_SHRINK);
-  scroll->add(*column);
+  common::ui::addScrolled(*scroll, *column);
   return scroll;
 }
 

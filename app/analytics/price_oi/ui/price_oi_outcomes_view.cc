@@ -9,6 +9,7 @@
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/cards/no_data_placeholder.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/layout_context.h"
 
 namespace price_oi::ui {
@@ -281,7 +282,7 @@ Gtk::Widget* priceOiOutcomesView(common::ui::AppScope& scope, Gtk::Widget& style
     build.byAction(*column, outcomes);
   else
     build.singleAction(*column, outcomes);
-  scroll->add(*column);
+  common::ui::addScrolled(*scroll, *column);
   return scroll;
 }
 

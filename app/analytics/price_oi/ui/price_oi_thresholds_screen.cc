@@ -7,6 +7,7 @@
 #include "common/texts/placeholder_format.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/app_chip.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/controls/wrapping_row.h"
 #include "common/ui/shell/message_bar.h"
 
@@ -124,7 +125,7 @@ void PriceOiThresholdsScreen::render() {
 void PriceOiThresholdsScreen::buildForm() {
   fields_.clear();
   buttons_.clear();
-  if (form_) scroller_.remove();
+  if (form_) common::ui::removeScrolled(scroller_);
   form_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 12);
   form_->set_name("price-oi-thresholds-form");
   form_->set_border_width(16);
@@ -155,7 +156,7 @@ void PriceOiThresholdsScreen::buildForm() {
     buttons_ = {save, reset};
     form_->pack_start(*row, Gtk::PACK_SHRINK);
   }
-  scroller_.add(*form_);
+  common::ui::addScrolled(scroller_, *form_);
   form_->show_all();
 }
 

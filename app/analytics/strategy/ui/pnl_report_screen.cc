@@ -11,6 +11,7 @@
 #include "common/colors/chart_color_preferences.h"
 #include "common/states/locale.h"
 #include "common/texts/error_localizer.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/pickers/date_range_picker.h"
 #include "common/ui/shell/page_header.h"
 #include "core/session/session_state.h"
@@ -103,7 +104,7 @@ class PnlReportScreen : public Gtk::Box {
     scroller_.set_vexpand(true);
     list_.set_name("pnl_report_list");
     list_.set_border_width(12);
-    scroller_.add(list_);
+    common::ui::addScrolled(scroller_, list_);
     pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
     signal_key_press_event().connect(
         [this](GdkEventKey* event) {

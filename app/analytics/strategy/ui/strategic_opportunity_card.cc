@@ -18,6 +18,7 @@
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "common/ui/controls/cards/legend_dot_item.h"
 #include "common/ui/controls/shared_control_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/pickers/icon_segmented_selector.h"
 #include "common/ui/shell/layout_context.h"
@@ -230,7 +231,7 @@ Gtk::Widget* StrategicOpportunityCard::summaryStrip(const StrategySignalsView& v
   auto scroller = std::make_unique<Gtk::ScrolledWindow>();
   scroller->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
   scroller->set_propagate_natural_height(true);
-  scroller->add(*Gtk::manage(row.release()));
+  common::ui::addScrolled(*scroller, *Gtk::manage(row.release()));
   common::ui::setWidgetCss(*scroller, "* { background-image: linear-gradient(to right, " +
                                           cssOf(colours_.primary, 0.06) + ", transparent); }");
   auto* frame = Gtk::make_managed<cards::ui::DashboardRowFrame>(std::move(scroller));
@@ -285,7 +286,7 @@ Gtk::Widget* StrategicOpportunityCard::categoryRow(const StrategySignalsView& vi
   auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
   scroller->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
   scroller->set_propagate_natural_height(true);
-  scroller->add(*row);
+  common::ui::addScrolled(*scroller, *row);
   return scroller;
 }
 
@@ -474,7 +475,7 @@ Gtk::Widget* StrategicOpportunityCard::signalArea(const StrategySignalsView& vie
   scroller->set_name("strategy-signals-list");
   scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller->set_vexpand(true);
-  scroller->add(*list);
+  common::ui::addScrolled(*scroller, *list);
   return scroller;
 }
 

@@ -10,6 +10,7 @@
 #include "common/json_fields.h"
 #include "common/texts/error_localizer.h"
 #include "common/texts/placeholder_format.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "core/session/session_api.h"
 #include "core/session/session_state.h"
 
@@ -214,7 +215,7 @@ void showTradeEditSheet(common::ui::AppScope& scope, const StrategyTrade& trade,
   scroll->set_max_content_height(std::max(200, height - 48));
   scroll->set_size_request(
       std::min(620, top && top->get_is_toplevel() ? top->get_allocated_width() : 620), -1);
-  scroll->add(*Gtk::manage(sheet.release()));
+  common::ui::addScrolled(*scroll, *Gtk::manage(sheet.release()));
   scroll->show_all();
   scope.modals.present(common::ui::ModalKind::BottomSheet, std::move(scroll),
                        [done = std::move(done)](std::optional<std::string> result) {

@@ -5,6 +5,7 @@
 #include "common/texts/placeholder_format.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/entry_text.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/focus_in_view.h"
 
 namespace strategy::ui {
@@ -102,7 +103,7 @@ Gtk::Box* noteField(const std::string& name, const std::string& caption, Gtk::Te
   view->set_wrap_mode(Gtk::WRAP_WORD_CHAR);
   view->set_accepts_tab(false);
   view->get_accessible()->set_name(caption);
-  scroll->add(*view);
+  common::ui::addScrolled(*scroll, *view);
   box->pack_start(*scroll, Gtk::PACK_SHRINK);
   auto* counter = plainLabel("0/2000", name + "-counter");
   counter->set_xalign(1);

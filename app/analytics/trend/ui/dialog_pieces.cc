@@ -3,6 +3,7 @@
 #include "cards/ui/busy_indicator.h"
 #include "cards/ui/card_rebuild.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/layout_context.h"
 
 namespace trend::ui {
@@ -95,7 +96,7 @@ Gtk::ScrolledWindow* scrolling(Gtk::Widget* content) {
   auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();
   scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroll->set_vexpand(true);
-  scroll->add(*content);
+  common::ui::addScrolled(*scroll, *content);
   return scroll;
 }
 

@@ -17,6 +17,7 @@
 #include "common/ui/controls/anchored_menu.h"
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "common/ui/controls/shared_control_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/pickers/compact_selector.h"
 
 namespace chart::ui {
@@ -469,7 +470,7 @@ Gtk::Widget* ChartHeader::timeframeChips(bool compact) {
     });
     row->pack_start(*chip, Gtk::PACK_SHRINK);
   }
-  scroll->add(*row);
+  common::ui::addScrolled(*scroll, *row);
   int natural = 0, minimum = 0;
   row->show_all();
   row->get_preferred_width(minimum, natural);

@@ -10,6 +10,7 @@
 #include "common/texts/placeholder_format.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/anchored_menu.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace chart::ui {
 
@@ -48,7 +49,7 @@ CoinTabBar::CoinTabBar(std::shared_ptr<MyChartState> state, texts::Language lang
   set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
   set_hexpand(true);
   row_.set_border_width(4);
-  add(row_);
+  common::ui::addScrolled(*this, row_);
   hubChanges_ = hub_->observe([this] { hubChanged(); });
   stateChanges_ = state_->observe([this] {
     if (pending_.connected()) return;

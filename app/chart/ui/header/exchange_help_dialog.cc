@@ -6,6 +6,7 @@
 #include <gtkmm.h>
 
 #include "chart/market/market_panel_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "core/server/site_info_state.h"
 
 namespace chart::ui {
@@ -66,7 +67,7 @@ void showExchangeHelpDialog(common::ui::ModalHost& modals, texts::Language langu
   paragraph(*body, replaced(replaced(text(tx::kHelpEncryptedDns), "firstHost", kDnsFirstHost),
                             "secondHost", kDnsSecondHost));
   paragraph(*body, text(tx::kHelpReturn));
-  scroll->add(*body);
+  common::ui::addScrolled(*scroll, *body);
   content->pack_start(*scroll, Gtk::PACK_EXPAND_WIDGET);
 
   auto* actions = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);

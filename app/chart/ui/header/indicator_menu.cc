@@ -10,6 +10,7 @@
 #include "chart/ui/sideways_scroll.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/accessible_names.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/focus_in_view.h"
 #include "common/ui/shell/layout_context.h"
 
@@ -131,7 +132,7 @@ std::unique_ptr<Gtk::Widget> buildIndicatorShortcutRow(const std::shared_ptr<MyC
   if (items.dividerBetween()) row->pack_start(*verticalDivider(16), Gtk::PACK_SHRINK);
   for (auto id : items.subPanels)
     row->pack_start(*buildIndicatorChip(state, id, language, form.compact), Gtk::PACK_SHRINK);
-  scroll->add(*row);
+  common::ui::addScrolled(*scroll, *row);
   row->set_focus_hadjustment(scroll->get_hadjustment());
   if (items.dividerBeforeButton()) line->pack_start(*verticalDivider(16), Gtk::PACK_SHRINK);
 
@@ -197,7 +198,7 @@ IndicatorsDialog::IndicatorsDialog(std::shared_ptr<MyChartState> state, texts::L
   scroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroll_.set_size_request(420, 440);
   scroll_.set_vexpand(true);
-  scroll_.add(holder_);
+  common::ui::addScrolled(scroll_, holder_);
   // A keyboard member tabbing down the list sees the focused row.
   common::ui::followFocus(holder_, scroll_);
   pack_start(scroll_, Gtk::PACK_EXPAND_WIDGET);

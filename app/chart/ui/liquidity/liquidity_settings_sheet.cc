@@ -7,6 +7,7 @@
 #include "chart/liquidity/liquidity_texts.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/segmented_choice.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/layout_context.h"
 
 namespace chart::ui {
@@ -109,7 +110,7 @@ void LiquiditySettingsSheet::rebuild() {
     auto* focus = window ? window->get_focus() : nullptr;
     if (focus && focus->is_ancestor(*content_) && focus->get_name().find("liquidity-") == 0)
       focused = focus->get_name();
-    remove();
+    common::ui::removeScrolled(*this);
   }
   content_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   auto& box = *content_;
@@ -336,7 +337,7 @@ void LiquiditySettingsSheet::rebuild() {
 
   // Tab moves the view along with the focus.
   box.set_focus_vadjustment(get_vadjustment());
-  add(box);
+  common::ui::addScrolled(*this, box);
   show_all();
   if (auto* control = focused.empty() ? nullptr : common::ui::findNamedWidget(box, focused)) {
     control->grab_focus();

@@ -6,6 +6,7 @@
 #include "common/search/app_search_texts.h"
 #include "common/search/search_coins.h"
 #include "common/ui/controls/accessible_names.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace common::search::ui {
 namespace {
@@ -77,7 +78,7 @@ AppSearchScreen::AppSearchScreen(common::ui::AppScope& scope,
   header_.pack_start(clear_, Gtk::PACK_SHRINK);
   pack_start(header_, Gtk::PACK_SHRINK);
   scroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroll_.add(holder_);
+  common::ui::addScrolled(scroll_, holder_);
   pack_start(scroll_, Gtk::PACK_EXPAND_WIDGET);
 
   field_.signal_changed().connect([this] { state_->setQuery(field_.get_text()); });

@@ -15,6 +15,7 @@
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/anchored_menu.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/external_link.h"
 #include "common/ui/shell/focus_in_view.h"
 #include "common/ui/shell/layout_context.h"
@@ -209,7 +210,7 @@ SettingsHubScreen::SettingsHubScreen(common::ui::AppScope& scope, SettingsHubSer
   column_.add(holder_);
   // The focus moved by the keyboard scrolls into view, and stays there.
   common::ui::followFocus(holder_, scroll_);
-  scroll_.add(column_);
+  common::ui::addScrolled(scroll_, column_);
   pack_start(scroll_, Gtk::PACK_EXPAND_WIDGET);
 
   auto& flag = common::settings_hub::MyChartFullScreenFlag::instance();

@@ -9,6 +9,7 @@
 #include "common/colors/colour_picker_model.h"
 #include "common/ui/colours/colour_picker_texts.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace common::ui {
 namespace {
@@ -143,7 +144,7 @@ std::unique_ptr<Gtk::Widget> buildContent(const std::shared_ptr<PickerView>& vie
   auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 10);
   column->set_border_width(16);
   column->set_size_request(kContentWidth, -1);
-  content->add(*column);
+  common::ui::addScrolled(*content, *column);
 
   auto* title = Gtk::make_managed<Gtk::Label>(std::string(ct::kTitle.form(language)));
   title->set_name("drawing-color-title");

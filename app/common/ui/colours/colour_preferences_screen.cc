@@ -7,6 +7,7 @@
 #include "common/ui/colours/colour_sample.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/accessible_names.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace common::ui {
 namespace {
@@ -125,9 +126,9 @@ void ColourPalettePreferences::rebuild() {
   });
   list->pack_start(*resetAll, Gtk::PACK_SHRINK);
 
-  if (list_) scroll_.remove();
+  if (list_) common::ui::removeScrolled(scroll_);
   list_ = std::move(list);
-  scroll_.add(*list_);
+  common::ui::addScrolled(scroll_, *list_);
   list_->show_all();
 }
 

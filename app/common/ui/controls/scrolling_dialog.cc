@@ -1,4 +1,5 @@
 #include "common/ui/controls/scrolling_dialog.h"
+#include "common/ui/controls/showing_viewport.h"
 
 #include <utility>
 
@@ -11,7 +12,7 @@ void presentScrollingDialog(ModalHost& modals, std::unique_ptr<Gtk::Box> dialog,
   scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroll->set_propagate_natural_height(true);
   scroll->set_max_content_height(end.maxContentHeight);
-  scroll->add(content);
+  common::ui::addScrolled(*scroll, content);
   dialog->pack_start(*scroll, Gtk::PACK_EXPAND_WIDGET);
 
   auto* close = Gtk::make_managed<Gtk::Button>(end.closeLabel);

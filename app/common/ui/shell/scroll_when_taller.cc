@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/focus_in_view.h"
 
 namespace common::ui {
@@ -86,7 +87,7 @@ void ScrollWhenTaller::startScrolling() {
   scroller_->set_name(scrollerName_);
   scroller_->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller_->set_shadow_type(Gtk::SHADOW_NONE);
-  scroller_->add(page_);
+  common::ui::addScrolled(*scroller_, page_);
   page_.unreference();
   if (auto* viewport = dynamic_cast<Gtk::Viewport*>(scroller_->get_child()))
     viewport->set_shadow_type(Gtk::SHADOW_NONE);

@@ -17,11 +17,11 @@
 #include "cards/ui/busy_indicator.h"
 #include "common/lifetime_token.h"
 #include "common/texts/text_row.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "company/designer/sign_in_designer.h"
 #include "company/ui/designer/designer_preview.h"
-#include "company/ui/designer/showing_viewport.h"
 
 namespace company::ui {
 
@@ -83,7 +83,7 @@ class SignInDesignerScreen : public Gtk::Box {
   Gtk::Label error_;
   Gtk::Paned editor_{Gtk::ORIENTATION_HORIZONTAL};
   Gtk::ScrolledWindow sectionsScroller_;
-  ShowingViewport sectionsViewport_{sectionsScroller_};
+  common::ui::ShowingViewport sectionsViewport_{sectionsScroller_};
   Gtk::Box sections_{Gtk::ORIENTATION_VERTICAL, 10};
   Gtk::ComboBoxText layout_;
   struct PictureRow {

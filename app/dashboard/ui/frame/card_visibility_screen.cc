@@ -2,6 +2,7 @@
 
 #include "common/settings_hub/settings_hub_texts.h"
 #include "common/ui/controls/accessible_names.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "dashboard/home_sections.h"
 
 namespace dashboard::ui {
@@ -31,7 +32,7 @@ CardVisibilityScreen::CardVisibilityScreen(common::ui::AppScope& scope,
   spinner->set_valign(Gtk::ALIGN_CENTER);
   spinner->set_size_request(32, 32);
   spinner->start();
-  scroll_.add(holder_);
+  common::ui::addScrolled(scroll_, holder_);
   holder_.pack_start(*spinner, Gtk::PACK_EXPAND_WIDGET);
   content_ = std::move(spinner);
   // The list after the first frame, the way every screen of the hub loads.

@@ -1,6 +1,7 @@
 #include "dashboard/ui/frame/workspace_tab_bar.h"
 
 #include "common/ui/controls/segmented_choice.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace dashboard::ui {
 
@@ -34,7 +35,7 @@ Gtk::Widget* workspaceTabBar(const WorkspaceTabBar& bar, const OfferingValue& of
   scroll->set_propagate_natural_width(false);
   scroll->set_hexpand(true);
   scroll->set_margin_bottom(8);
-  scroll->add(*row);
+  common::ui::addScrolled(*scroll, *row);
   return scroll;
 }
 

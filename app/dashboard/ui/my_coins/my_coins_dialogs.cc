@@ -7,6 +7,7 @@
 #include "common/text_utilities.h"
 #include "common/texts/placeholder_format.h"
 #include "common/ui/controls/accessible_names.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "dashboard/my_coins/custom_coin_dialog.h"
 #include "dashboard/my_coins/my_coins_texts.h"
 #include "dashboard/my_coins/user_coin_listing.h"
@@ -178,7 +179,7 @@ class CatalogPickerView : public Gtk::Box {
     if (picker_.catalogue().empty()) return;
     const auto& texts = common::ui::localizationsOf(scope_);
     rows_.clear();
-    if (column_) scroll_.remove();
+    if (column_) common::ui::removeScrolled(scroll_);
     column_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
     auto* column = column_.get();
     const auto visible = picker_.visible();
@@ -194,7 +195,7 @@ class CatalogPickerView : public Gtk::Box {
       rows_.emplace_back(symbol, box);
       column->pack_start(*box, Gtk::PACK_SHRINK);
     }
-    scroll_.add(*column);
+    common::ui::addScrolled(scroll_, *column);
     column->show_all();
     refresh();
   }
@@ -287,7 +288,7 @@ class CustomCoinView : public Gtk::Box {
     suggestionsScroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
     suggestionsScroll_.set_max_content_height(200);
     suggestionsScroll_.set_propagate_natural_height(true);
-    suggestionsScroll_.add(suggestions_);
+    common::ui::addScrolled(suggestionsScroll_, suggestions_);
     suggestionsScroll_.set_no_show_all(true);
     frame.body->pack_start(suggestionsScroll_, Gtk::PACK_SHRINK);
     auto* cancel =

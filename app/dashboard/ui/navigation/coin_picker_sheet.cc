@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/ui/controls/accessible_names.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "dashboard/coin_picker_model.h"
 #include "dashboard/home_texts.h"
 
@@ -67,7 +68,7 @@ class CoinPickerContent : public Gtk::Box {
     scroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
     scroll_.set_propagate_natural_height(true);
     scroll_.set_max_content_height(420);
-    scroll_.add(holder_);
+    common::ui::addScrolled(scroll_, holder_);
     pack_start(scroll_, Gtk::PACK_EXPAND_WIDGET);
     changes_ = linked_.observe([this] {
       link_.set_active(linked_.linkingOn());

@@ -11,6 +11,7 @@
 #include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/controls/shared_control_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/app_style.h"
 #include "common/ui/shell/page_header.h"
 #include "common/values/column_labels.h"
@@ -263,7 +264,7 @@ void presentTradeDialog(TrendsInfoHost& host, const std::string& name, const std
     scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
     scroll->set_propagate_natural_height(true);
     scroll->set_max_content_height(static_cast<int>(tradeDialogMaxHeight(height)));
-    scroll->add(*Gtk::manage(page.release()));
+    common::ui::addScrolled(*scroll, *Gtk::manage(page.release()));
     scroll->show_all();
     shown = std::move(scroll);
   } else {
@@ -581,7 +582,7 @@ class OpenTradesCard : public cards::ui::ServerCardFrame {
                              static_cast<int>(openTradesTableHeight(rows.size(), width, height)));
     grid->set_margin_start(10);
     grid->set_margin_end(10);
-    scroll->add(*grid);
+    common::ui::addScrolled(*scroll, *grid);
     frame->add(*scroll);
     return frame;
   }

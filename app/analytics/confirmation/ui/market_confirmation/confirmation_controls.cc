@@ -10,6 +10,7 @@
 #include "common/ui/controls/cards/legend_dot_item.h"
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/controls/shared_control_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace confirmation::ui {
 namespace {
@@ -181,7 +182,7 @@ Gtk::Widget* buildConfirmationStatusStrip(std::vector<StatusCountChip> chips, bo
   for (auto& chip : chips)
     line->pack_start(*Gtk::make_managed<StatusCountChipButton>(std::move(chip), wide),
                      Gtk::PACK_SHRINK);
-  scroll->add(*line);
+  common::ui::addScrolled(*scroll, *line);
   scroll->show_all();
   return scroll;
 }

@@ -1,6 +1,7 @@
 #include "analytics/confirmation/ui/market_confirmation/confirmation_filter_sheet.h"
 
 #include "analytics/confirmation/ui/market_confirmation/confirmation_card_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace confirmation::ui {
 namespace {
@@ -45,7 +46,7 @@ ConfirmationFilterSheet::ConfirmationFilterSheet(const ::texts::AppLocalizations
   scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroll->set_propagate_natural_height(true);
   content_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 10);
-  scroll->add(*content_);
+  common::ui::addScrolled(*scroll, *content_);
   pack_start(*scroll, Gtk::PACK_EXPAND_WIDGET);
 
   auto* buttons = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);

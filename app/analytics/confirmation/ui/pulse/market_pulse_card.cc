@@ -21,6 +21,7 @@
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/controls/shared_control_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 
@@ -270,7 +271,7 @@ Gtk::Widget* MarketPulseCard::heatmap(const PulseHeatmapIndex& index) {
     auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();
     scroll->set_name("market-pulse-direction-filters");
     scroll->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
-    scroll->add(*chips(true));
+    common::ui::addScrolled(*scroll, *chips(true));
     column->pack_start(*scroll, Gtk::PACK_SHRINK);
   }
   column->pack_start(*legend(), Gtk::PACK_SHRINK);
@@ -336,7 +337,7 @@ Gtk::Widget* MarketPulseCard::filterRow(const PulseHeatmapIndex& index, const st
   scroll->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
   scroll->set_propagate_natural_width(true);
   scroll->set_propagate_natural_height(true);
-  scroll->add(*Gtk::manage(row));
+  common::ui::addScrolled(*scroll, *Gtk::manage(row));
   return scroll;
 }
 
@@ -474,7 +475,7 @@ Gtk::Widget* MarketPulseCard::tiles(const PulseHeatmapIndex& index, const std::s
   canvas_->set_name("market-pulse-heatmap");
   canvas_->get_accessible()->set_name(text(ct::kPulseViewHeatmap));
   canvas_->setModel(std::move(canvas));
-  scroll->add(*canvas_);
+  common::ui::addScrolled(*scroll, *canvas_);
   return scroll;
 }
 

@@ -8,6 +8,7 @@
 #include "common/layout_rules.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/cards/legend_dot_item.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/app_style.h"
 
 namespace macd::ui {
@@ -168,7 +169,7 @@ std::unique_ptr<Gtk::Widget> makeSignalLegendView(const SignalLegendInput& input
     line->set_valign(Gtk::ALIGN_CENTER);
     for (const auto& entry : entries)
       line->pack_start(*entryWidget(entry, input.narrow), Gtk::PACK_SHRINK);
-    scroll->add(*line);
+    common::ui::addScrolled(*scroll, *line);
     scroll->show_all();
     return scroll;
   }

@@ -8,6 +8,7 @@
 #include "common/colors/chart_colors.h"
 #include "common/texts/error_localizer.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "core/rest/api_error.h"
 #include "core/session/session_api.h"
 
@@ -127,7 +128,7 @@ void MacdProfileSettingsScreen::buildBody() {
     if (index < menuKeys_.size()) choose(menuKeys_[index]);
   });
   menuScroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  menuScroller_.add(menuList_);
+  common::ui::addScrolled(menuScroller_, menuList_);
   menu_.add(menuScroller_);
   menuScroller_.show_all();
   chooser_.set_popover(menu_);
@@ -219,7 +220,7 @@ void MacdProfileSettingsScreen::buildBody() {
 
   scroller_.set_name("macd-profile-settings-list");
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroller_.add(column_);
+  common::ui::addScrolled(scroller_, column_);
   stack_.add(scroller_, "body");
 }
 

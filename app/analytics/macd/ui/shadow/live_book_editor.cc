@@ -12,6 +12,7 @@
 #include "chart/ui/header/text_input_dialog.h"
 #include "common/lifetime_token.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/layout_context.h"
 
 namespace macd::ui {
@@ -67,7 +68,7 @@ class LiveBookEditor : public Gtk::Box {
     scroller_.set_size_request(std::min(kEditorWidth, static_cast<int>(window) - 64), -1);
     scroller_.set_name("macd-live-book-scroller");
     viewport_.set_shadow_type(Gtk::SHADOW_NONE);
-    scroller_.add(viewport_);
+    common::ui::addScrolled(scroller_, viewport_);
     pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
     auto* close = Gtk::make_managed<Gtk::Button>(text(scope_, lt::kClose));
     close->set_name("macd-live-book-close");

@@ -22,6 +22,7 @@
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/controls/shared_control_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/layout_context.h"
 
 namespace macd::ui {
@@ -67,7 +68,7 @@ Gtk::ScrolledWindow* controlLine(Gtk::Box*& line) {
   scroller->set_propagate_natural_height(true);
   scroller->set_propagate_natural_width(true);
   line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
-  scroller->add(*line);
+  common::ui::addScrolled(*scroller, *line);
   return scroller;
 }
 
@@ -243,7 +244,7 @@ Gtk::Widget* ShadowBooksCard::header(std::size_t visibleRows) {
   viewSwitch->set_halign(Gtk::ALIGN_START);
   if (auto children = viewSwitch->get_children(); children.size() == 2)
     children[1]->set_tooltip_text(text(st::kTradesViewTip));
-  switchRow->add(*viewSwitch);
+  common::ui::addScrolled(*switchRow, *viewSwitch);
   column->pack_start(*switchRow, Gtk::PACK_SHRINK);
 
   const auto choices = shadowWindowChoices(state_->payload());
@@ -574,7 +575,7 @@ Gtk::Widget* ShadowBooksCard::table(const std::vector<ShadowRow>& rows, const Sh
   scroller->set_name(trades ? "macd-shadow-trades-scroller" : "macd-shadow-books-scroller");
   scroller->set_policy(Gtk::POLICY_ALWAYS, Gtk::POLICY_AUTOMATIC);
   scroller->set_overlay_scrolling(false);
-  scroller->add(*grid);
+  common::ui::addScrolled(*scroller, *grid);
   tableScroller_ = scroller;
   return scroller;
 }

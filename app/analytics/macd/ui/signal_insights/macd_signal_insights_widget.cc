@@ -21,6 +21,7 @@
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/controls/shared_control_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 
@@ -113,7 +114,7 @@ Gtk::ScrolledWindow* sidewaysScroller(Gtk::Widget& row) {
   auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
   scroller->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
   scroller->set_propagate_natural_height(true);
-  scroller->add(row);
+  common::ui::addScrolled(*scroller, row);
   return scroller;
 }
 
@@ -291,7 +292,7 @@ void MacdSignalInsightsWidget::rebuild() {
       auto scrolling = std::make_unique<Gtk::ScrolledWindow>();
       scrolling->set_name("signal-history-scroller");
       scrolling->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-      scrolling->add(*Gtk::manage(column.release()));
+      common::ui::addScrolled(*scrolling, *Gtk::manage(column.release()));
       content = std::move(scrolling);
     } else {
       content = std::move(column);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analytics/scanner/alert_rules/alert_rules_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace scanner::ui {
 namespace {
@@ -41,7 +42,7 @@ class ScannerAlertRulesDialog : public Gtk::Box {
     scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
     scroller_.set_propagate_natural_height(true);
     scroller_.set_max_content_height(420);
-    scroller_.add(rows_);
+    common::ui::addScrolled(scroller_, rows_);
     pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
     auto* actions = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
     auto* add = Gtk::make_managed<Gtk::Button>(tr(scope_, at::kAddRule));
@@ -232,7 +233,7 @@ ScannerAlertRuleFormView::ScannerAlertRuleFormView(common::ui::AppScope& scope,
   scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller->set_propagate_natural_height(true);
   scroller->set_max_content_height(480);
-  scroller->add(*fields);
+  common::ui::addScrolled(*scroller, *fields);
   pack_start(*scroller, Gtk::PACK_EXPAND_WIDGET);
 
   auto* actions = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);

@@ -12,6 +12,7 @@
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/ui/controls/segmented_choice.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/pickers/icon_segmented_selector.h"
 #include "common/ui/shell/layout_context.h"
@@ -88,7 +89,7 @@ Gtk::Widget* IntelligenceControls::buildTabs() {
   strip->set_name("scanner-intelligence-view-strip");
   strip->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
   strip->set_propagate_natural_height(true);
-  strip->add(*tabs);
+  common::ui::addScrolled(*strip, *tabs);
   return strip;
 }
 

@@ -9,6 +9,7 @@
 #include "common/json_fields.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/layout_context.h"
 
 namespace scanner::ui {
@@ -261,7 +262,7 @@ RotationMapView::RotationMapView(ScannerViewContext context)
   empty_.get_style_context()->add_class("dim-label");
   vertical_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   vertical_.set_propagate_natural_height(true);
-  vertical_.add(canvas_);
+  common::ui::addScrolled(vertical_, canvas_);
   scrollbar_.set_name("scanner-rotation-scroll");
   map_.pack_start(vertical_, Gtk::PACK_EXPAND_WIDGET);
   map_.pack_start(scrollbar_, Gtk::PACK_SHRINK);

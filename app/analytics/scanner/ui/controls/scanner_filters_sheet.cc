@@ -5,6 +5,7 @@
 
 #include "analytics/scanner/rotation/scanner_controls_texts.h"
 #include "common/ui/controls/cards/card_controls.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace scanner::ui {
 namespace {
@@ -36,7 +37,7 @@ ScannerFiltersSheet::ScannerFiltersSheet(::texts::Language language, PendingScan
   auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();
   scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroll->set_propagate_natural_height(true);
-  scroll->add(content_);
+  common::ui::addScrolled(*scroll, content_);
   pack_start(*scroll, Gtk::PACK_EXPAND_WIDGET);
 
   auto* buttons = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);

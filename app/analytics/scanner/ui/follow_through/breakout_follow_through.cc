@@ -8,6 +8,7 @@
 #include "common/colors/chart_color_preferences.h"
 #include "common/places/time_zone_names.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/app_style.h"
 #include "common/ui/shell/layout_context.h"
 
@@ -202,7 +203,7 @@ void BreakoutFollowThrough::openDialog() {
   explanation->set_name("scanner-follow-through-explanation");
   explanation->get_style_context()->add_class("dim-label");
   column->pack_start(*explanation, Gtk::PACK_SHRINK);
-  scroll->add(*column);
+  common::ui::addScrolled(*scroll, *column);
   dialog->pack_start(*scroll, Gtk::PACK_EXPAND_WIDGET);
 
   auto* close = Gtk::make_managed<Gtk::Button>(content.close);

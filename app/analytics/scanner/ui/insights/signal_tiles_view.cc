@@ -8,6 +8,7 @@
 #include "analytics/scanner/insights/signal_insights_words.h"
 #include "analytics/scanner/ui/insights/older_history_pull.h"
 #include "common/json_fields.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace scanner::ui {
 SignalTilesView::SignalTilesView(SignalInsightsLoad& load, const texts::AppLocalizations& texts,
@@ -49,7 +50,7 @@ SignalTilesView::SignalTilesView(SignalInsightsLoad& load, const texts::AppLocal
       },
       false);
   sideways_.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
-  sideways_.add(surface_);
+  common::ui::addScrolled(sideways_, surface_);
   sideways_.set_hexpand(true);
   listenForOlderHistoryPull(surface_, load_, [] { return std::string(kTilesPullTarget); });
   scrolled_ = sideways_.get_hadjustment()->signal_value_changed().connect([this] {
@@ -83,7 +84,7 @@ SignalTilesView::SignalTilesView(SignalInsightsLoad& load, const texts::AppLocal
   row_.pack_start(timeframes_, Gtk::PACK_SHRINK);
   row_.pack_start(sideways_, Gtk::PACK_EXPAND_WIDGET);
   row_.set_valign(Gtk::ALIGN_START);
-  add(row_);
+  common::ui::addScrolled(*this, row_);
   if (auto accessible = surface_.get_accessible())
     accessible->set_name(std::string(texts_.text(insights_texts::kTileView)));
 }

@@ -9,6 +9,7 @@
 #include "common/json_fields.h"
 #include "common/layout_rules.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace scanner::ui {
 namespace {
@@ -36,7 +37,7 @@ TrendLanesView::TrendLanesView(SignalInsightsLoad& load, const texts::AppLocaliz
     for (const auto& one : group.lanes) list_.pack_start(*lane(one), Gtk::PACK_SHRINK);
   }
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroller_.add(list_);
+  common::ui::addScrolled(scroller_, list_);
   add(scroller_);
   // Any scroll of the list puts the popup away.
   scrolled_ = scroller_.get_vadjustment()->signal_value_changed().connect(

@@ -19,6 +19,7 @@
 #include "analytics/scanner/ui/replay/replay_view_parts.h"
 #include "analytics/scanner/ui/scanner_intelligence_views.h"
 #include "analytics/trend/ui/tables/generic_table_view.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/layout_context.h"
 #include "common/ui/shell/post_frame.h"
 
@@ -62,7 +63,7 @@ class ReplayView : public IntelligenceViewWidget {
     content_.pack_start(chart_, Gtk::PACK_EXPAND_WIDGET);
     content_.pack_start(evidence_, Gtk::PACK_SHRINK);
     content_.pack_start(followThrough_, Gtk::PACK_SHRINK);
-    column_.add(content_);
+    common::ui::addScrolled(column_, content_);
     root_.add(column_, "data");
     root_.show_all();
 

@@ -5,6 +5,7 @@
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/app_chip.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/layout_context.h"
 
 namespace scanner::ui {
@@ -40,7 +41,7 @@ ReplayObservationCard::ReplayObservationCard(bool compact) : compact_(compact) {
                              " border: 1px solid @vantyr_outline; border-radius: 8px;"
                              " box-shadow: 0 2px 8px rgba(0,0,0,0.26); padding: 8px 10px; }");
   }
-  add(label_);
+  common::ui::addScrolled(*this, label_);
   label_.show();
 }
 
@@ -63,7 +64,7 @@ ReplayEvidenceStrip::ReplayEvidenceStrip(std::function<void(const std::string&)>
   set_name("scanner-replay-evidence");
   line_.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
   line_.set_hexpand(true);
-  line_.add(chips_);
+  common::ui::addScrolled(line_, chips_);
   chips_.show();
   chips_.set_valign(Gtk::ALIGN_CENTER);
   wrappedChips_.set_selection_mode(Gtk::SELECTION_NONE);

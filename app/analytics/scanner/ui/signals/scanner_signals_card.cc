@@ -18,6 +18,7 @@
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "common/ui/controls/cards/legend_dot_item.h"
 #include "common/ui/controls/shared_control_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/pickers/icon_segmented_selector.h"
 #include "common/ui/shell/layout_context.h"
@@ -389,7 +390,7 @@ Gtk::Widget* ScannerSignalsCard::table(std::vector<ScannerSignalRow> rows) {
   scroller->set_name("scanner-signals-table-scroll");
   scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller->set_vexpand(true);
-  scroller->add(*list);
+  common::ui::addScrolled(*scroller, *list);
   return scroller;
 }
 

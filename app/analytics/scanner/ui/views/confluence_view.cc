@@ -17,6 +17,7 @@
 #include "common/json_fields.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/layout_context.h"
 
 namespace scanner::ui {
@@ -166,7 +167,7 @@ class ConfluenceView : public IntelligenceViewWidget {
       });
       chips->pack_start(*chip, Gtk::PACK_SHRINK);
     }
-    scroll->add(*chips);
+    common::ui::addScrolled(*scroll, *chips);
     return scroll;
   }
 
@@ -183,7 +184,7 @@ class ConfluenceView : public IntelligenceViewWidget {
         list->pack_start(*Gtk::manage(group(i, false).release()), Gtk::PACK_SHRINK);
       }
       list->set_margin_bottom(12);
-      scroll->add(*list);
+      common::ui::addScrolled(*scroll, *list);
       return scroll;
     }
     cards::ui::WidgetCardCollection::Config config;

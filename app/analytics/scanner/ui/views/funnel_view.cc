@@ -12,6 +12,7 @@
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/app_chip.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/layout_context.h"
 
 namespace scanner::ui {
@@ -38,7 +39,7 @@ class FunnelView : public IntelligenceViewWidget {
     grid_.set_row_spacing(10);
     grid_.set_column_spacing(10);
     grid_.set_column_homogeneous(true);
-    root_.add(grid_);
+    common::ui::addScrolled(root_, grid_);
     // The columns and the tiles' height follow the width the view is given.
     root_.signal_size_allocate().connect([this](Gtk::Allocation& allocation) {
       if (funnelColumns(allocation.get_width()) != columns_ ||

@@ -12,6 +12,7 @@
 #include "analytics/scanner/views/scanner_view_texts.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace scanner::ui {
 namespace {
@@ -61,7 +62,7 @@ class OutcomesView : public IntelligenceViewWidget {
     column_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
     tiles_ = wrappingRow(8, 8, "scanner-outcome-tiles");
     column_->pack_start(*tiles_, Gtk::PACK_SHRINK);
-    scroll->add(*column_);
+    common::ui::addScrolled(*scroll, *column_);
     root_.pack_start(*scroll, Gtk::PACK_EXPAND_WIDGET);
     appendBatch();
     // Up to 10,000 rows: the rest is made as the member scrolls near the end.

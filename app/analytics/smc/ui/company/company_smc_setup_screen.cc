@@ -13,6 +13,7 @@
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/segmented_choice.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/message_bar.h"
 #include "common/ui/shell/navigator.h"
 
@@ -71,7 +72,7 @@ CompanySmcSetupScreen::CompanySmcSetupScreen(common::ui::AppScope& scope)
   scroller_.set_name("company_smc_body");
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   holder_.set_border_width(16);
-  scroller_.add(holder_);
+  common::ui::addScrolled(scroller_, holder_);
   pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
   show_all();
   changes_ = state_.observe([this] { scheduleRender(); });

@@ -13,6 +13,7 @@
 #include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/ui/controls/segmented_choice.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/values/column_labels.h"
 #include "common/values/number_formats.h"
 
@@ -349,7 +350,7 @@ void CompanySmcTradeBook::renderTable() {
       }
       ++r;
     }
-    scroller->add(*grid);
+    common::ui::addScrolled(*scroller, *grid);
     frame->add(*scroller);
     tableSlot_.pack_start(*frame, Gtk::PACK_SHRINK);
   }

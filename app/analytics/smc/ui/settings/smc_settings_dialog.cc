@@ -21,6 +21,7 @@
 #include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/controls/shared_control_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/layout_context.h"
 
 namespace smc::ui {
@@ -50,7 +51,7 @@ SmcSettingsDialog::SmcSettingsDialog(common::ui::ModalHost& host, core::SessionA
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller_.set_propagate_natural_height(true);
   scroller_.set_max_content_height(560);
-  scroller_.add(holder_);
+  common::ui::addScrolled(scroller_, holder_);
   body_.pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
   pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
 

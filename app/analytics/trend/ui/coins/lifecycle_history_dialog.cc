@@ -13,6 +13,7 @@
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/segmented_choice.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/layout_context.h"
 
 namespace trend::ui {
@@ -178,7 +179,7 @@ class LifecycleHistoryDialog : public Gtk::Box {
     auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();
     scroll->set_name("trend-tracker-timeline-events");
     scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-    scroll->add(*list);
+    common::ui::addScrolled(*scroll, *list);
     column->pack_start(*scroll, Gtk::PACK_EXPAND_WIDGET);
     return column;
   }

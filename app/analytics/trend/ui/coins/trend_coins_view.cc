@@ -20,6 +20,7 @@
 #include "common/ui/controls/cards/legend_dot_item.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/ui/controls/segmented_choice.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 
@@ -290,7 +291,7 @@ Gtk::Widget* TrendCoinsView::chipRow(bool lifecycles) {
     });
     row->pack_start(*button, Gtk::PACK_SHRINK);
   }
-  scroll->add(*row);
+  common::ui::addScrolled(*scroll, *row);
   return scroll;
 }
 
@@ -338,7 +339,7 @@ Gtk::Widget* TrendCoinsView::rowsArea() {
     column->set_border_width(narrow_ ? 6 : 10);
     for (const auto& row : *shared)
       column->pack_start(*Gtk::manage(rowCard(row).release()), Gtk::PACK_SHRINK);
-    scroller->add(*column);
+    common::ui::addScrolled(*scroller, *column);
   }
   scroller->set_vexpand(true);
   scroller->set_size_request(-1, 240);

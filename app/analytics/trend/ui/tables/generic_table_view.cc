@@ -4,6 +4,7 @@
 #include "analytics/trend/tables/tables_texts.h"
 #include "analytics/trend/ui/tables/table_view_parts.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/page_header.h"
 #include "common/values/column_labels.h"
 
@@ -87,7 +88,7 @@ GenericTableView::GenericTableView(common::ui::AppScope& scope, common::GenericT
   spinner_.set_size_request(32, 32);
   list_.set_border_width(16);
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroller_.add(list_);
+  common::ui::addScrolled(scroller_, list_);
   refreshOnPull(scroller_, [this] { details_->loadTableRowDetails(false); });
   body_.add(spinner_, "loading");
   body_.add(scroller_, "rows");

@@ -9,6 +9,7 @@
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/controls/shared_control_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/app_style.h"
 #include "common/values/column_labels.h"
 
@@ -114,7 +115,7 @@ GenericTablesScreen::GenericTablesScreen(common::ui::AppScope& scope,
   empty_.set_size_request(-1, 240);
   empty_.get_style_context()->add_class("dim-label");
   scroller_.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_AUTOMATIC);
-  scroller_.add(grid_);
+  common::ui::addScrolled(scroller_, grid_);
   refreshOnPull(scroller_, [this] { state_->loadTrendTable(); });
   area_.add(loadingBox_, "loading");
   area_.add(scroller_, "rows");
@@ -364,7 +365,7 @@ void GenericTablesScreen::showDetailsText(const std::string& text) {
   scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller->set_propagate_natural_height(true);
   scroller->set_max_content_height(400);
-  scroller->add(*body);
+  common::ui::addScrolled(*scroller, *body);
   dialog->pack_start(*scroller, Gtk::PACK_EXPAND_WIDGET);
   auto* buttons = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
   buttons->set_halign(Gtk::ALIGN_END);

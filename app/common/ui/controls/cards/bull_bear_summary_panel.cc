@@ -13,6 +13,7 @@
 #include "common/ui/controls/app_chip.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/ui/controls/shared_control_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/app_style.h"
 #include "common/ui/shell/layout_context.h"
 
@@ -366,9 +367,9 @@ void BullBearSummaryPanel::rebuild() {
   }
   content->pack_start(*list, Gtk::PACK_SHRINK);
 
-  if (content_) remove();
+  if (content_) common::ui::removeScrolled(*this);
   content_ = std::move(content);
-  add(*content_);
+  common::ui::addScrolled(*this, *content_);
   content_->show_all();
 }
 
@@ -389,7 +390,7 @@ void BullBearSummaryPanel::showAbout() {
   auto* body = Gtk::manage(new Gtk::Label(config_.helpText));
   body->set_line_wrap(true);
   body->set_xalign(0);
-  scroll->add(*body);
+  common::ui::addScrolled(*scroll, *body);
   dialog->pack_start(*scroll, Gtk::PACK_EXPAND_WIDGET);
   auto* done = Gtk::manage(new Gtk::Button(std::string(texts_.text(control_texts::kDone))));
   done->set_name(config_.keyPrefix + "-summary-about-done");

@@ -5,6 +5,7 @@
 
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/cards/legend_dot_item.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/app_style.h"
 
 namespace common::ui {
@@ -112,7 +113,7 @@ CardControlsRow::CardControlsRow(Settings settings, double screenWidth)
     if (settings.scrollControls) {
       auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();
       scroll->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
-      scroll->add(*settings.controls);
+      common::ui::addScrolled(*scroll, *settings.controls);
       pack_start(*scroll, Gtk::PACK_EXPAND_WIDGET);
     } else {
       pack_start(*settings.controls, Gtk::PACK_EXPAND_WIDGET);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/pickers/compact_selector.h"
 
 namespace common::ui {
@@ -65,7 +66,7 @@ void CollapsibleControlsPanel::buildCompact() {
       chips_.push_back(Gtk::manage(new CompactSelector(options, 36)));
       chips->pack_start(*chips_.back(), Gtk::PACK_SHRINK);
     }
-    scroller->add(*chips);
+    common::ui::addScrolled(*scroller, *chips);
     line->pack_start(*scroller, Gtk::PACK_EXPAND_WIDGET);
     if (config_.trailing) line->pack_start(*config_.trailing, Gtk::PACK_SHRINK);
     tune->set_image(*icon("preferences-system-symbolic", 18));
@@ -184,7 +185,7 @@ void CollapsibleControlsPanel::openControlsSheet() {
   }
   // The full controls move into the sheet while it is open and come back when it closes.
   full_.remove(*config_.controls);
-  sheet->body->add(*config_.controls);
+  common::ui::addScrolled(*sheet->body, *config_.controls);
   content->pack_start(*sheet->body, Gtk::PACK_EXPAND_WIDGET);
   content->show_all();
   const Sheet* opened = sheet.get();

@@ -5,6 +5,7 @@
 #include "common/debug_log.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/shared_control_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace common::ui {
 namespace {
@@ -50,7 +51,7 @@ SectionErrorCard::SectionErrorCard(const std::string& error, const AppLocalizati
   column_.pack_start(icon_, Gtk::PACK_SHRINK);
   column_.pack_start(title_, Gtk::PACK_SHRINK);
   column_.pack_start(detail_, Gtk::PACK_SHRINK);
-  scroll_.add(column_);
+  common::ui::addScrolled(scroll_, column_);
   pack_start(scroll_, Gtk::PACK_EXPAND_WIDGET);
   show_all_children();
 }

@@ -1,8 +1,8 @@
-#include "company/ui/designer/showing_viewport.h"
+#include "common/ui/controls/showing_viewport.h"
 
 #include <gtk/gtk-a11y.h>
 
-namespace company::ui {
+namespace common::ui {
 namespace {
 
 AtkObjectClass* containerAccessibleClass = nullptr;
@@ -46,4 +46,25 @@ ShowingViewport::ShowingViewport(Gtk::ScrolledWindow& scroller)
       Glib::ExtraClassInit(viewportClassInit),
       Gtk::Viewport(scroller.get_hadjustment(), scroller.get_vadjustment()) {}
 
-}  // namespace company::ui
+void addScrolled(Gtk::ScrolledWindow& scroller, Gtk::Widget& child) {
+  if (GTK_IS_SCROLLABLE(child.gobj())) {
+    scroller.add(child);
+    return;
+  }
+  auto* viewport = Gtk::make_managed<ShowingViewport>(scroller);
+  // Tab scrolls to the focused row, as in the viewport ScrolledWindow::add makes.
+  viewport->set_focus_hadjustment(scroller.get_hadjustment());
+  viewport->set_focus_vadjustment(scroller.get_vadjustment());
+  viewport->show();
+  viewport->add(child);
+  scroller.add(*viewport);
+}
+
+void removeScrolled(Gtk::ScrolledWindow& scroller) {
+  // The child leaves the viewport first, or the viewport would destroy it with itself.
+  if (auto* viewport = dynamic_cast<ShowingViewport*>(scroller.get_child()))
+    if (viewport->get_child()) viewport->remove();
+  scroller.remove();
+}
+
+}  // namespace common::ui

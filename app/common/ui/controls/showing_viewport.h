@@ -7,7 +7,7 @@
 #include <glibmm/extraclassinit.h>
 #include <gtkmm.h>
 
-namespace company::ui {
+namespace common::ui {
 
 class ShowingViewport : public Glib::ExtraClassInit, public Gtk::Viewport {
  public:
@@ -15,4 +15,12 @@ class ShowingViewport : public Glib::ExtraClassInit, public Gtk::Viewport {
   explicit ShowingViewport(Gtk::ScrolledWindow& scroller);
 };
 
-}  // namespace company::ui
+// Adds `child` to `scroller`: directly when it scrolls by itself (a Gtk::Scrollable such as a
+// TreeView, TextView, Viewport or Layout), else through a ShowingViewport, where
+// ScrolledWindow::add would put a plain viewport that follows the focus.
+void addScrolled(Gtk::ScrolledWindow& scroller, Gtk::Widget& child);
+
+// Takes out what addScrolled added, leaving the child whole as ScrolledWindow::remove does.
+void removeScrolled(Gtk::ScrolledWindow& scroller);
+
+}  // namespace common::ui
