@@ -180,7 +180,10 @@ void UserDevicesState::load(std::optional<std::int64_t> page) {
       [language = language_, asked](nlohmann::json&& body) {
         return readDevicePage(language, body, asked);
       },
-      [this](DevicePage answer) { shown_ = std::move(answer); });
+      [this](DevicePage answer) {
+        shown_ = std::move(answer);
+        ++pageVersion_;
+      });
   cycle_.whenNewestEnds([this] {
     busy_ = false;
     changed_.notify();

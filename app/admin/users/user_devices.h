@@ -108,6 +108,8 @@ class UserDevicesState {
   std::int64_t total() const { return shown_.total; }
   std::int64_t page() const { return shown_.page; }
   bool busy() const { return busy_; }
+  // Bumped whenever an answer replaces the page, so a view knows when to rebuild.
+  std::uint64_t pageVersion() const { return pageVersion_; }
   const std::string& search() const { return search_; }
   const DeviceFilters& filters() const { return filters_; }
   // What "Total Installations" marks: nothing narrows the list.
@@ -124,6 +126,7 @@ class UserDevicesState {
   std::string search_;
   DeviceFilters filters_;
   DevicePage shown_;
+  std::uint64_t pageVersion_ = 0;
   bool busy_ = true;
   platform::Timer searchTimer_;
   common::ChangeNotifier changed_;
