@@ -1,5 +1,5 @@
 #pragma once
-// The words of the Reporting page and the User Devices page, in the four languages.
+// The words of the User Devices page, in the four languages.
 
 #include "common/texts/text_row.h"
 
@@ -8,7 +8,6 @@ namespace admin::device_texts {
 using ::texts::TextRow;
 
 // clang-format off
-inline constexpr TextRow kReportingTitle{"reporting_title", "Reporting", "Pelaporan", "报告", "報告"};
 inline constexpr TextRow kTitle{"user_devices_title", "User Devices", "Peranti Pengguna", "用户设备", "使用者裝置"};
 inline constexpr TextRow kRefresh{"user_devices_refresh", "Refresh", "Muat semula", "刷新", "重新整理"};
 inline constexpr TextRow kTotal{"user_devices_total", "Total Installations", "Jumlah Pemasangan", "总安装数", "總安裝數"};

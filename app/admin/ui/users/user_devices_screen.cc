@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "account/ui/area/account_area_widgets.h"
+#include "admin/systems/systems_texts.h"
 #include "admin/users/user_devices_texts.h"
 #include "common/texts/app_localizations.h"
 #include "common/texts/error_localizer.h"
@@ -301,7 +302,7 @@ ReportingMenu::ReportingMenu(common::ui::AppScope& scope, std::function<void()> 
   set_hexpand(true);
   set_vexpand(true);
   const auto& texts = common::ui::localizationsOf(scope_);
-  header_.setTitle(std::string(texts.text(t::kReportingTitle)), texts);
+  header_.setTitle(std::string(texts.text(systems_texts::kReporting)), texts);
   pack_start(header_, Gtk::PACK_SHRINK);
   const auto row = account::ui::makeListRow({.name = "reporting_user_devices",
                                              .icon = "phone-symbolic",
