@@ -7,6 +7,7 @@
 #include "admin/ui/systems/systems_entries.h"
 #include "admin/ui/update_dialogs.h"
 #include "admin/ui/users/device_risk_screen.h"
+#include "admin/ui/users/user_devices_screen.h"
 #include "admin/ui/users/users_admin_screen.h"
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "core/ui/app_plugs.h"
@@ -78,6 +79,10 @@ void plugAdmin(core::ui::AppPlugs& plugs) {
   menu.pages[kAuditTrailEntry] = [](common::ui::AppScope& scope,
                                     std::function<void()> onBack) -> std::unique_ptr<Gtk::Widget> {
     return std::make_unique<AuditTrailScreen>(scope, std::move(onBack));
+  };
+  menu.pages[kReportingEntry] = [](common::ui::AppScope& scope,
+                                   std::function<void()> onBack) -> std::unique_ptr<Gtk::Widget> {
+    return std::make_unique<ReportingMenu>(scope, std::move(onBack));
   };
   plugs.whenPlugged([&plugs, entries] {
     const auto& lent = plugs.offer<SystemsMenuEntries>();

@@ -1,0 +1,320 @@
+#include "admin/ui/users/user_devices_screen.h"
+
+#include <utility>
+
+#include "account/ui/area/account_area_widgets.h"
+#include "admin/systems/systems_texts.h"
+#include "admin/users/user_devices_texts.h"
+#include "common/texts/app_localizations.h"
+#include "common/texts/error_localizer.h"
+#include "common/ui/colours/widget_colours.h"
+#include "core/session/session_api.h"
+#include "core/session/session_state.h"
+
+namespace admin::ui {
+
+namespace {
+
+namespace t = device_texts;
+
+constexpr const char* kOnColour = "#1976D2";
+
+void iconButton(Gtk::Button& button, const std::string& name, const char* icon,
+                const std::string& tooltip) {
+  button.set_name(name);
+  button.set_relief(Gtk::RELIEF_NONE);
+  button.set_image_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
+  button.set_tooltip_text(tooltip);
+  button.get_accessible()->set_name(tooltip);
+}
+
+Gtk::FlowBox* flowOf() {
+  auto* flow = Gtk::make_managed<Gtk::FlowBox>();
+  flow->set_selection_mode(Gtk::SELECTION_NONE);
+  flow->set_homogeneous(false);
+  flow->set_column_spacing(8);
+  flow->set_row_spacing(8);
+  flow->set_max_children_per_line(40);
+  // Tab goes to the buttons inside, not to the flow's own children.
+  flow->set_can_focus(false);
+  return flow;
+}
+
+void addToFlow(Gtk::FlowBox& flow, Gtk::Widget& widget) {
+  flow.add(widget);
+  if (auto* child = widget.get_parent()) child->set_can_focus(false);
+}
+
+// A count above its label, framed and coloured while its condition holds.
+Gtk::Button* statCard(const std::string& name, const std::string& number, const std::string& label,
+                      bool on, std::function<void()> tapped) {
+  auto* card = Gtk::make_managed<Gtk::Button>();
+  card->set_name(name);
+  auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
+  auto* figure = Gtk::make_managed<Gtk::Label>();
+  const auto colour = on ? std::string(" foreground=\"") + kOnColour + "\"" : std::string();
+  figure->set_markup("<span size=\"large\" weight=\"bold\"" + colour + ">" +
+                     Glib::Markup::escape_text(number) + "</span>");
+  column->pack_start(*figure, Gtk::PACK_SHRINK);
+  column->pack_start(*Gtk::make_managed<Gtk::Label>(label), Gtk::PACK_SHRINK);
+  column->set_border_width(6);
+  card->add(*column);
+  card->get_accessible()->set_name(label + ": " + number);
+  common::ui::shareWidgetCss(
+      *card, on ? std::string("* { border: 2px solid ") + kOnColour + "; }" : "* { }");
+  card->signal_clicked().connect(std::move(tapped));
+  return card;
+}
+
+}  // namespace
+
+UserDevicesScreen::UserDevicesScreen(common::ui::AppScope& scope, std::function<void()> onBack,
+                                     std::optional<core::ApiClient> client)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
+      scope_(scope),
+      header_("user_devices", std::move(onBack)) {
+  set_name("user_devices");
+  set_hexpand(true);
+  set_vexpand(true);
+  const auto& texts = common::ui::localizationsOf(scope_);
+  const auto say = [&texts](const texts::TextRow& row) { return std::string(texts.text(row)); };
+  header_.setTitle(say(t::kTitle), texts);
+  common::ui::packRefreshButton(header_, refresh_, "user_devices_refresh", say(t::kRefresh),
+                                [this] { state_->load(); });
+  pack_start(header_, Gtk::PACK_SHRINK);
+  pack_start(summaryHolder_, Gtk::PACK_SHRINK);
+
+  search_.set_name("user_devices_search");
+  search_.set_placeholder_text(say(t::kSearch));
+  search_.get_accessible()->set_name(say(t::kSearch));
+  search_.set_icon_from_icon_name("system-search-symbolic", Gtk::ENTRY_ICON_PRIMARY);
+  search_.set_max_length(200);
+  iconButton(clear_, "user_devices_clear_search", "edit-clear-symbolic", say(t::kClearFilters));
+  // Only the search text: the chosen filters stay.
+  clear_.signal_clicked().connect([this] { search_.set_text(""); });
+  searchLine_.set_border_width(16);
+  searchLine_.pack_start(search_, Gtk::PACK_EXPAND_WIDGET);
+  searchLine_.pack_start(clear_, Gtk::PACK_SHRINK);
+  pack_start(searchLine_, Gtk::PACK_SHRINK);
+
+  spinner_.set_halign(Gtk::ALIGN_CENTER);
+  spinner_.set_valign(Gtk::ALIGN_CENTER);
+  spinner_.set_vexpand(true);
+  pack_start(spinner_, Gtk::PACK_EXPAND_WIDGET);
+  scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  scroller_.set_vexpand(true);
+  pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
+  iconButton(previous_, "user_devices_previous", "go-previous-symbolic", say(t::kPrevious));
+  iconButton(next_, "user_devices_next", "go-next-symbolic", say(t::kNext));
+  previous_.signal_clicked().connect([this] { state_->load(state_->page() - 1); });
+  next_.signal_clicked().connect([this] { state_->load(state_->page() + 1); });
+  pageLabel_.set_name("user_devices_page");
+  pager_.set_halign(Gtk::ALIGN_CENTER);
+  pager_.set_border_width(8);
+  pager_.pack_start(previous_, Gtk::PACK_SHRINK);
+  pager_.pack_start(pageLabel_, Gtk::PACK_SHRINK);
+  pager_.pack_start(next_, Gtk::PACK_SHRINK);
+  pack_start(pager_, Gtk::PACK_SHRINK);
+  show_all();
+  // Shown only by the answer (and the field's text), whatever shows the page around them.
+  for (Gtk::Widget* held : {static_cast<Gtk::Widget*>(&pager_), static_cast<Gtk::Widget*>(&clear_),
+                            static_cast<Gtk::Widget*>(&summaryHolder_)})
+    held->set_no_show_all(true);
+  clear_.hide();
+
+  auto api = client ? core::SessionApi(scope_.states.session, *client)
+                    : core::SessionApi(scope_.states.session);
+  state_ = std::make_unique<UserDevicesState>(
+      std::move(api), scope_.clock, texts.language(),
+      UserDevicesState::Hooks{.failed = [this](const platform::Failure& failure) {
+        const auto& words = common::ui::localizationsOf(scope_);
+        account::ui::showAreaMessage(scope_, std::string(words.text(t::kFetchError)) + ": " +
+                                                 texts::localizeErrorMessage(words, failure));
+      }});
+  search_.signal_changed().connect([this] {
+    clear_.set_visible(!search_.get_text().empty());
+    if (!silenced_) state_->setSearch(search_.get_text());
+  });
+  watching_ = state_->observe([this] { render(); });
+  render();
+  start_.afterFirstFrame([this] { state_->start(); });
+}
+
+UserDevicesScreen::~UserDevicesScreen() = default;
+
+void UserDevicesScreen::render() {
+  const auto& state = *state_;
+  const bool busy = state.busy();
+  const bool rows = !state.rows().empty();
+  refresh_.set_sensitive(!busy);
+  spinner_.setBusy(busy && !rows);
+  // During a reload the rows stay on screen.
+  scroller_.set_visible(rows || !busy);
+  pager_.set_visible(devicePagerShown(state.total()));
+  previous_.set_sensitive(!busy && deviceHasPrevious(state.page()));
+  next_.set_sensitive(!busy && deviceHasNext(state.page(), state.total()));
+  const auto& texts = common::ui::localizationsOf(scope_);
+  pageLabel_.set_text(std::string(texts.text(t::kPage)) + " " + std::to_string(state.page()));
+  renderSummary();
+  renderRows();
+}
+
+void UserDevicesScreen::renderSummary() {
+  const auto& state = *state_;
+  const auto key = std::tuple(state.pageVersion(), state.filters(), state.unfiltered());
+  if (shownSummary_ == key) return;
+  shownSummary_ = key;
+  // A chip or card that had the focus keeps it across the rebuild.
+  std::string focused;
+  if (summary_)
+    if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel()))
+      if (auto* widget = window->get_focus(); widget && widget->is_ancestor(*summary_))
+        focused = widget->get_name();
+  if (summary_) summaryHolder_.remove(*summary_);
+  summary_.reset();
+  summaryHolder_.set_visible(state.summary().has_value());
+  if (!state.summary()) return;
+  const auto& summary = *state.summary();
+  const auto& filters = state.filters();
+  const auto& texts = common::ui::localizationsOf(scope_);
+  const auto say = [&texts](const texts::TextRow& row) { return std::string(texts.text(row)); };
+  summary_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
+  summary_->set_border_width(16);
+  auto* cards = flowOf();
+  addToFlow(*cards, *statCard("user_devices_total", summary.total, say(t::kTotal),
+                              state.unfiltered(), [this] {
+                                silenced_ = true;
+                                search_.set_text("");
+                                silenced_ = false;
+                                state_->clearFilters();
+                              }));
+  for (const auto& [name, value, label, number] :
+       {std::tuple("user_devices_new_24h", "24h", &t::kNew24h, &summary.new24h),
+        std::tuple("user_devices_new_7d", "7d", &t::kNew7d, &summary.new7d)})
+    addToFlow(*cards, *statCard(name, *number, say(*label), filters.recency == value,
+                                [this, value] { state_->toggleRecency(value); }));
+  summary_->pack_start(*cards, Gtk::PACK_SHRINK);
+  const auto chips = [&](const texts::TextRow& heading, const char* prefix,
+                         const std::vector<DeviceCount>& counts,
+                         const std::optional<std::string>& chosen, bool platform) {
+    if (counts.empty()) return;
+    auto* title = Gtk::make_managed<Gtk::Label>();
+    title->set_markup("<b>" + Glib::Markup::escape_text(say(heading)) + "</b>");
+    title->set_xalign(0);
+    summary_->pack_start(*title, Gtk::PACK_SHRINK);
+    auto* flow = flowOf();
+    for (const auto& count : counts) {
+      auto* chip = Gtk::make_managed<Gtk::ToggleButton>(count.value + ": " + count.count);
+      chip->set_name(std::string(prefix) + count.value);
+      chip->set_active(chosen == count.value);
+      chip->signal_toggled().connect([this, chip, value = count.value, platform] {
+        auto chosen = chip->get_active() ? std::optional(value) : std::nullopt;
+        if (platform)
+          state_->choosePlatform(std::move(chosen));
+        else
+          state_->chooseAppVersion(std::move(chosen));
+      });
+      addToFlow(*flow, *chip);
+    }
+    summary_->pack_start(*flow, Gtk::PACK_SHRINK);
+  };
+  chips(t::kByPlatform, "user_devices_platform_", summary.byPlatform, filters.platform, true);
+  chips(t::kByAppVersion, "user_devices_app_version_", summary.byAppVersion, filters.appVersion,
+        false);
+  summary_->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
+  summaryHolder_.pack_start(*summary_, Gtk::PACK_SHRINK);
+  summary_->show_all();
+  if (focused.empty()) return;
+  // Depth first through the new summary for the widget of the same name.
+  std::function<bool(Gtk::Widget&)> refocus = [&](Gtk::Widget& widget) {
+    if (widget.get_name() == focused && widget.get_can_focus()) {
+      widget.grab_focus();
+      return true;
+    }
+    if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+      for (auto* child : container->get_children())
+        if (refocus(*child)) return true;
+    return false;
+  };
+  refocus(*summary_);
+}
+
+void UserDevicesScreen::renderRows() {
+  const auto& state = *state_;
+  if (state.busy() || shownRows_ == state.pageVersion()) return;
+  shownRows_ = state.pageVersion();
+  const auto& texts = common::ui::localizationsOf(scope_);
+  if (list_) scroller_.remove();
+  list_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  list_->set_name("user_devices_list");
+  std::size_t index = 0;
+  for (const auto& row : state.rows()) {
+    const auto suffix = std::to_string(index);
+    if (index++ > 0) list_->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
+    auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
+    line->set_name("user_devices_row_" + suffix);
+    line->set_border_width(10);
+    list_->pack_start(*line, Gtk::PACK_SHRINK);
+    // An element that is no object is an empty entry.
+    if (!row.shown) continue;
+    auto* icon = Gtk::make_managed<Gtk::Image>();
+    icon->set_from_icon_name("phone-symbolic", Gtk::ICON_SIZE_LARGE_TOOLBAR);
+    icon->set_valign(Gtk::ALIGN_START);
+    line->pack_start(*icon, Gtk::PACK_SHRINK);
+    auto* text = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
+    auto* title = Gtk::make_managed<Gtk::Label>(row.title);
+    title->set_name("user_devices_title_" + suffix);
+    title->set_xalign(0);
+    title->set_line_wrap(true);
+    text->pack_start(*title, Gtk::PACK_SHRINK);
+    std::string lines;
+    for (const auto& part : row.lines) lines += (lines.empty() ? "" : "\n") + part;
+    auto* sub = Gtk::make_managed<Gtk::Label>(lines);
+    sub->set_name("user_devices_lines_" + suffix);
+    sub->set_xalign(0);
+    sub->set_line_wrap(true);
+    sub->set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
+    sub->get_style_context()->add_class("dim-label");
+    text->pack_start(*sub, Gtk::PACK_SHRINK);
+    line->pack_start(*text, Gtk::PACK_EXPAND_WIDGET);
+    auto* reference = Gtk::make_managed<Gtk::Label>();
+    reference->set_markup("<small>" + Glib::Markup::escape_text(row.reference) + "</small>");
+    reference->set_valign(Gtk::ALIGN_START);
+    reference->set_selectable(false);
+    line->pack_start(*reference, Gtk::PACK_SHRINK);
+  }
+  if (state.rows().empty()) {
+    auto* empty = Gtk::make_managed<Gtk::Label>(std::string(texts.text(t::kEmpty)));
+    empty->set_name("user_devices_empty");
+    empty->set_vexpand(true);
+    empty->set_valign(Gtk::ALIGN_CENTER);
+    list_->pack_start(*empty, Gtk::PACK_EXPAND_WIDGET);
+  }
+  scroller_.add(*list_);
+  scroller_.show_all();
+}
+
+ReportingMenu::ReportingMenu(common::ui::AppScope& scope, std::function<void()> onBack)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
+      scope_(scope),
+      header_("reporting", std::move(onBack)) {
+  set_name("reporting");
+  set_hexpand(true);
+  set_vexpand(true);
+  const auto& texts = common::ui::localizationsOf(scope_);
+  header_.setTitle(std::string(texts.text(systems_texts::kReporting)), texts);
+  pack_start(header_, Gtk::PACK_SHRINK);
+  const auto row = account::ui::makeListRow({.name = "reporting_user_devices",
+                                             .icon = "phone-symbolic",
+                                             .title = std::string(texts.text(t::kTitle)),
+                                             .chevron = true},
+                                            [this] {
+                                              auto& navigator = scope_.navigator;
+                                              navigator.push(std::make_unique<UserDevicesScreen>(
+                                                  scope_, [&navigator] { navigator.pop(); }));
+                                            });
+  pack_start(*row.widget, Gtk::PACK_SHRINK);
+  show_all();
+}
+
+}  // namespace admin::ui
