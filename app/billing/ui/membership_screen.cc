@@ -9,6 +9,7 @@
 #include "billing/premium_card_texts.h"
 #include "billing/premium_records.h"
 #include "billing/subscription_status.h"
+#include "billing/ui/page_lines.h"
 #include "billing/ui/receipt_screen.h"
 #include "cards/ui/busy_indicator.h"
 #include "common/json_fields.h"
@@ -24,20 +25,6 @@ namespace {
 using nlohmann::json;
 namespace t = membership_texts;
 namespace ct = premium_card_texts;
-
-Gtk::Label* textLine(const std::string& name, const std::string& text) {
-  auto* label = Gtk::make_managed<Gtk::Label>(text);  // plain text, never markup
-  label->set_name(name);
-  label->set_line_wrap(true);
-  label->set_xalign(0);
-  return label;
-}
-
-Gtk::Label* heading(const std::string& name, const std::string& text) {
-  auto* label = textLine(name, text);
-  label->get_style_context()->add_class("title-4");
-  return label;
-}
 
 // A choice chip: pressed when chosen; a press (also on the chosen one) chooses it.
 Gtk::ToggleButton* chip(const std::string& name, const std::string& label, bool chosen,

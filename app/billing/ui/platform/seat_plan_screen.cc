@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "billing/platform/seat_plan_texts.h"
+#include "billing/ui/page_lines.h"
 #include "cards/ui/busy_indicator.h"
 #include "common/json_fields.h"
 #include "common/texts/app_localizations.h"
@@ -23,31 +24,6 @@ namespace sp = seat_plan;
 
 std::string word(const ::texts::TextRow& row, ::texts::Language language) {
   return std::string(row.form(language));
-}
-
-Gtk::Label* textLine(const std::string& name, const std::string& text) {
-  auto* label = Gtk::make_managed<Gtk::Label>(text);  // plain text, never markup
-  label->set_name(name);
-  label->set_line_wrap(true);
-  label->set_xalign(0);
-  return label;
-}
-
-Gtk::Label* heading(const std::string& name, const std::string& text) {
-  auto* label = textLine(name, text);
-  label->get_style_context()->add_class("title-4");
-  return label;
-}
-
-// A framed column of lines under a bold title.
-Gtk::Box* card(Gtk::Box& into, const std::string& name) {
-  auto* frame = Gtk::make_managed<Gtk::Frame>();
-  frame->set_name(name);
-  auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
-  column->set_border_width(14);
-  frame->add(*column);
-  into.pack_start(*frame, Gtk::PACK_SHRINK);
-  return column;
 }
 
 Gtk::Button* button(const std::string& name, const std::string& label, bool filled) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "billing/seats/seat_texts.h"
+#include "billing/ui/page_lines.h"
 #include "billing/ui/seats/seat_dialogs.h"
 #include "cards/ui/busy_indicator.h"
 #include "common/texts/placeholder_format.h"
@@ -20,30 +21,6 @@ using Change = SubscriptionSeatsState::PageChange;
 
 std::string say(const ::texts::TextRow& row, ::texts::Language language) {
   return std::string(row.form(language));
-}
-
-Gtk::Label* textLine(const std::string& name, const std::string& text) {
-  auto* label = Gtk::make_managed<Gtk::Label>(text);  // plain text, never markup
-  label->set_name(name);
-  label->set_line_wrap(true);
-  label->set_xalign(0);
-  return label;
-}
-
-Gtk::Label* heading(const std::string& name, const std::string& text) {
-  auto* label = textLine(name, text);
-  label->get_style_context()->add_class("title-4");
-  return label;
-}
-
-Gtk::Box* card(Gtk::Box& tab, const std::string& name) {
-  auto* frame = Gtk::make_managed<Gtk::Frame>();
-  frame->set_name(name);
-  auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-  column->set_border_width(12);
-  frame->add(*column);
-  tab.pack_start(*frame, Gtk::PACK_SHRINK);
-  return column;
 }
 
 Gtk::Button* iconButton(const std::string& name, const std::string& label, const char* icon,
