@@ -5,6 +5,7 @@
 #include "account/ui/area/account_area_widgets.h"
 #include "common/settings_hub/settings_hub_texts.h"
 #include "common/texts/app_localizations.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace admin::ui {
 
@@ -29,7 +30,7 @@ SystemsMenuScreen::SystemsMenuScreen(common::ui::AppScope& scope,
   pack_start(header_, Gtk::PACK_SHRINK);
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   holder_.set_border_width(12);
-  scroller_.add(holder_);
+  common::ui::addScrolled(scroller_, holder_);
   pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
   subscriptions_.push_back(scope_.states.session.observe([this] { rebuild(); }));
   subscriptions_.push_back(scope_.states.locale.observe([this] { rebuild(); }));

@@ -5,6 +5,7 @@
 #include "account/ui/area/account_area_widgets.h"
 #include "admin/update_texts.h"
 #include "common/server_links.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "core/server/site_info_state.h"
 #include "platform/storage/preference_store.h"
 
@@ -126,7 +127,7 @@ void showUpdateDialog(common::ui::AppScope& scope, AppUpdateOffer offer, std::st
   scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller->set_propagate_natural_height(true);
   scroller->set_max_content_height(360);
-  scroller->add(*column);
+  common::ui::addScrolled(*scroller, *column);
   frame.body->pack_start(*scroller, Gtk::PACK_SHRINK);
 
   if (!required) {

@@ -4,6 +4,7 @@
 
 #include "cards/ui/busy_indicator.h"
 #include "common/texts/app_localizations.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/message_bar.h"
 #include "common/ui/shell/page_header.h"
 #include "company/coin_requests_texts.h"
@@ -85,7 +86,7 @@ CoinRequestsScreen::CoinRequestsScreen(common::ui::AppScope& scope,
   list_.set_name("coin_request_list");
   column_.pack_start(list_, Gtk::PACK_SHRINK);
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroller_.add(column_);
+  common::ui::addScrolled(scroller_, column_);
   pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
   show_all();
   changes_ = state_.observe([this] { rebuild_.schedule(); });

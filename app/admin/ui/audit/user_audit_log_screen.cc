@@ -7,6 +7,7 @@
 #include "admin/users/users_admin.h"
 #include "common/texts/app_localizations.h"
 #include "common/texts/error_localizer.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "core/session/session_api.h"
 #include "core/session/session_state.h"
 
@@ -163,7 +164,7 @@ void UserAuditLogScreen::render() {
   const auto& texts = common::ui::localizationsOf(scope_);
   pageLabel_.set_text(std::string(texts.text(t::kPage)) + " " + std::to_string(shown_.page));
   if (busy_) return;
-  if (list_) scroller_.remove();
+  if (list_) common::ui::removeScrolled(scroller_);
   list_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   list_->set_name("user_audit_log_list");
   bool any = false;
@@ -204,7 +205,7 @@ void UserAuditLogScreen::render() {
     empty->set_valign(Gtk::ALIGN_CENTER);
     list_->pack_start(*empty, Gtk::PACK_EXPAND_WIDGET);
   }
-  scroller_.add(*list_);
+  common::ui::addScrolled(scroller_, *list_);
   scroller_.show_all();
 }
 

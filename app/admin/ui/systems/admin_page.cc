@@ -5,6 +5,7 @@
 #include "admin/systems/systems_texts.h"
 #include "cards/ui/card_rebuild.h"
 #include "common/texts/error_localizer.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace admin::ui {
 
@@ -93,7 +94,7 @@ FormDialog makeFormDialog(const texts::AppLocalizations& texts, const std::strin
   scroller->set_max_content_height(520);
   dialog.column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   dialog.column->set_border_width(4);
-  scroller->add(*dialog.column);
+  common::ui::addScrolled(*scroller, *dialog.column);
   // The field Tab reaches scrolls into view.
   dialog.column->set_focus_vadjustment(scroller->get_vadjustment());
   dialog.frame.body->pack_start(*scroller, Gtk::PACK_EXPAND_WIDGET);
@@ -204,7 +205,7 @@ AdminListPage::AdminListPage(common::ui::AppScope& scope, const std::string& nam
   pack_start(header_, Gtk::PACK_SHRINK);
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   holder_.set_border_width(12);
-  scroller_.add(holder_);
+  common::ui::addScrolled(scroller_, holder_);
   pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
   show_all();
 }

@@ -8,6 +8,7 @@
 #include "common/texts/app_localizations.h"
 #include "common/texts/error_localizer.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "core/session/session_api.h"
 #include "core/session/session_state.h"
 
@@ -135,7 +136,7 @@ void DeviceRiskScreen::render() {
   const auto say = [language](const texts::TextRow& row) {
     return std::string(row.form(language));
   };
-  if (content_) scroller_.remove();
+  if (content_) common::ui::removeScrolled(scroller_);
   content_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 12);
   content_->set_border_width(16);
 
@@ -235,7 +236,7 @@ void DeviceRiskScreen::render() {
     content_->pack_start(*card, Gtk::PACK_SHRINK);
     ++index;
   }
-  scroller_.add(*content_);
+  common::ui::addScrolled(scroller_, *content_);
   scroller_.show_all();
 }
 

@@ -8,6 +8,7 @@
 #include "common/texts/app_localizations.h"
 #include "common/texts/error_localizer.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "core/session/session_api.h"
 #include "core/session/session_state.h"
 
@@ -244,7 +245,7 @@ void UserDevicesScreen::renderRows() {
   if (state.busy() || shownRows_ == state.pageVersion()) return;
   shownRows_ = state.pageVersion();
   const auto& texts = common::ui::localizationsOf(scope_);
-  if (list_) scroller_.remove();
+  if (list_) common::ui::removeScrolled(scroller_);
   list_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   list_->set_name("user_devices_list");
   std::size_t index = 0;
@@ -290,7 +291,7 @@ void UserDevicesScreen::renderRows() {
     empty->set_valign(Gtk::ALIGN_CENTER);
     list_->pack_start(*empty, Gtk::PACK_EXPAND_WIDGET);
   }
-  scroller_.add(*list_);
+  common::ui::addScrolled(scroller_, *list_);
   scroller_.show_all();
 }
 

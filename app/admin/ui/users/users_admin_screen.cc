@@ -13,6 +13,7 @@
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/app_chip.h"
 #include "common/ui/controls/combo_choices.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/controls/wrapping_row.h"
 #include "core/session/session_api.h"
 #include "core/session/session_state.h"
@@ -175,7 +176,7 @@ UsersAdminScreen::UsersAdminScreen(common::ui::AppScope& scope, std::string sear
   empty_.set_valign(Gtk::ALIGN_CENTER);
   empty_.set_no_show_all(true);
   list_.pack_start(empty_, Gtk::PACK_EXPAND_WIDGET);
-  scroller_.add(list_);
+  common::ui::addScrolled(scroller_, list_);
   pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
   auto adjustment = scroller_.get_vadjustment();
   adjustment->signal_value_changed().connect([this] { maybeBuildMore(); });

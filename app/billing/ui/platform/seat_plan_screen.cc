@@ -11,6 +11,7 @@
 #include "common/texts/placeholder_format.h"
 #include "common/ui/controls/combo_choices.h"
 #include "common/ui/controls/shared_control_texts.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/modal_host.h"
 #include "common/ui/shell/page_header.h"
 #include "core/session/session_state.h"
@@ -330,7 +331,7 @@ void SeatPlanScreen::showMembers(const std::string& month) {
         row->pack_start(*email, Gtk::PACK_SHRINK);
         rows->pack_start(*row, Gtk::PACK_SHRINK);
       }
-      scroller->add(*rows);
+      common::ui::addScrolled(*scroller, *rows);
       frame.body->pack_start(*scroller, Gtk::PACK_SHRINK);
     }
     auto* host = &screen.scope_.modals;

@@ -8,6 +8,7 @@
 #include "account/ui/area/account_area_widgets.h"
 #include "billing/seats/seat_texts.h"
 #include "common/texts/placeholder_format.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace billing::ui {
 namespace {
@@ -63,7 +64,7 @@ Gtk::TextView* reasonField(Gtk::Box& column, const std::string& name, const std:
   scroller->set_min_content_height(44);
   scroller->set_max_content_height(88);
   scroller->set_propagate_natural_height(true);
-  scroller->add(*view);
+  common::ui::addScrolled(*scroller, *view);
   auto buffer = view->get_buffer();
   buffer->signal_changed().connect([buffer, changed = std::move(changed)] {
     const std::string text = buffer->get_text();
@@ -85,7 +86,7 @@ Gtk::Box* scrollingBody(account::ui::DialogFrame& frame) {
   scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller->set_propagate_natural_height(true);
   scroller->set_max_content_height(480);
-  scroller->add(*column);
+  common::ui::addScrolled(*scroller, *column);
   frame.body->pack_start(*scroller, Gtk::PACK_SHRINK);
   return column;
 }

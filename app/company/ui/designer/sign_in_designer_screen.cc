@@ -15,6 +15,7 @@
 #include "common/texts/placeholder_format.h"
 #include "common/texts/server_date_format.h"
 #include "common/ui/colours/colour_picker.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "company/designer/designer_texts.h"
 
 namespace company::ui {
@@ -857,7 +858,7 @@ void SignInDesignerScreen::chooseVersion(
   scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller->set_propagate_natural_height(true);
   scroller->set_max_content_height(560);
-  scroller->add(*list);
+  common::ui::addScrolled(*scroller, *list);
   frame.body->pack_start(*scroller, Gtk::PACK_EXPAND_WIDGET);
   auto* close = account::ui::addDialogButton(frame, "auth_design_versions_close",
                                              std::string(dt::kCancel.form(language)), false);

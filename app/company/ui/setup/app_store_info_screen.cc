@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/texts/app_localizations.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "company/company_helpers.h"
 #include "company/setup/app_store_info_texts.h"
 
@@ -110,7 +111,7 @@ AppStoreInfoScreen::Language& AppStoreInfoScreen::languageFields(const std::stri
   scroll->set_min_content_height(4 * 20);
   scroll->set_max_content_height(12 * 20);
   scroll->set_propagate_natural_height(true);
-  scroll->add(fields.full);
+  common::ui::addScrolled(*scroll, fields.full);
   fields.section->pack_start(*scroll, Gtk::PACK_SHRINK);
   sections_.pack_start(*fields.section, Gtk::PACK_SHRINK);
   fields.section->show_all();

@@ -4,6 +4,7 @@
 
 #include "cards/ui/busy_indicator.h"
 #include "common/texts/app_localizations.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "company/setup/support_legal_texts.h"
 
 namespace company::ui {
@@ -105,7 +106,7 @@ PublicInfoSection::PublicInfoSection(common::ui::AppScope& scope)
   auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();
   scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroll->set_shadow_type(Gtk::SHADOW_IN);
-  scroll->add(description_);
+  common::ui::addScrolled(*scroll, description_);
   // Three lines high.
   scroll->set_size_request(-1, 3 * 20 + 8);
   field(description_, "company_telegram_description", st::kTelegramLabels[2]);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/texts/app_localizations.h"
+#include "common/ui/controls/showing_viewport.h"
 #include "company/setup/user_agreement_texts.h"
 
 namespace company::ui {
@@ -38,7 +39,7 @@ UserAgreementScreen::UserAgreementScreen(common::ui::AppScope& scope)
   scroll->set_min_content_height(6 * 20);
   scroll->set_max_content_height(16 * 20);
   scroll->set_propagate_natural_height(true);
-  scroll->add(text_);
+  common::ui::addScrolled(*scroll, text_);
   form_.pack_start(*scroll, Gtk::PACK_SHRINK);
   counter_.set_name("company_agreement_counter");
   counter_.set_xalign(1);
