@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/server/session_recheck.h"
+
 namespace admin {
 
 AdminRecordList::AdminRecordList(core::SessionApi api, Source source,
@@ -99,7 +101,7 @@ void AdminRecordList::recheckServer(core::ServerConfig& config, platform::Clock&
   };
   recheckSeen_ = config.observe(finish);
   recheckBound_ = clock.after(kRecheckBound, finish);
-  config.recheckServer(api_.session().token());
+  core::recheckServerForSession(config, api_.session());
 }
 
 }  // namespace admin
