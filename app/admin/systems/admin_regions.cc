@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "admin/systems/record_reads.h"
 #include "admin/systems/systems_texts.h"
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
@@ -133,15 +134,8 @@ std::optional<std::int64_t> adminRegionId(const json& record) {
 }
 
 platform::Result<std::vector<json>> readAdminRegionList(const json& body) {
-  if (!body.is_array()) return std::unexpected(platform::Failure::plain("not a list of regions"));
-  std::vector<json> records;
-  for (const auto& entry : body) {
-    if (!entry.is_object())
-      return std::unexpected(platform::Failure::plain("a region that is no object"));
-    if (records.size() == kMaxAdminRegions) break;
-    records.push_back(entry);
-  }
-  return records;
+  return readRecordObjects(body, kMaxAdminRegions, "not a list of regions",
+                           "a region that is no object");
 }
 
 }  // namespace admin

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "admin/systems/record_reads.h"
 #include "admin/systems/systems_texts.h"
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
@@ -140,15 +141,8 @@ std::optional<std::int64_t> appReleaseId(const json& release) {
 }
 
 platform::Result<std::vector<json>> readAppReleaseList(const json& body) {
-  if (!body.is_array()) return std::unexpected(platform::Failure::plain("not a list of releases"));
-  std::vector<json> releases;
-  for (const auto& entry : body) {
-    if (!entry.is_object())
-      return std::unexpected(platform::Failure::plain("a release that is no object"));
-    if (releases.size() == kMaxAppReleases) break;
-    releases.push_back(entry);
-  }
-  return releases;
+  return readRecordObjects(body, kMaxAppReleases, "not a list of releases",
+                           "a release that is no object");
 }
 
 std::vector<json> readAdminCompanies(const json& body) {
