@@ -7,22 +7,11 @@
 #include "common/text_utilities.h"
 #include "common/texts/app_localizations.h"
 #include "company/ui/contact_us_screen_texts.h"
+#include "company/ui/paragraph.h"
 
 namespace company::ui {
-namespace {
 
 namespace ct = contact_texts;
-
-Gtk::Label* paragraph(const std::string& name, const std::string& text) {
-  auto* label = Gtk::make_managed<Gtk::Label>(text);
-  label->set_name(name);
-  label->set_xalign(0);
-  label->set_line_wrap(true);
-  label->set_max_width_chars(70);
-  return label;
-}
-
-}  // namespace
 
 ContactUsScreen::ContactUsScreen(common::ui::AppScope& scope)
     : AccountAreaPage(scope, "contact_us",

@@ -8,6 +8,7 @@
 #include "company/company_helpers.h"
 #include "company/document_language.h"
 #include "company/ui/document_design_screen_texts.h"
+#include "company/ui/paragraph.h"
 
 namespace company::ui {
 
@@ -22,12 +23,7 @@ DocumentDesignScreen::DocumentDesignScreen(common::ui::AppScope& scope)
   column->set_border_width(12);
   for (const auto& [name, row] : {std::pair{"company_document_design_holds", &dt::kHolds},
                                   std::pair{"company_document_design_later", &dt::kLater}}) {
-    auto* label = Gtk::make_managed<Gtk::Label>(std::string(row->form(language)));
-    label->set_name(name);
-    label->set_xalign(0);
-    label->set_line_wrap(true);
-    label->set_max_width_chars(70);
-    column->pack_start(*label, Gtk::PACK_SHRINK);
+    column->pack_start(*paragraph(name, std::string(row->form(language))), Gtk::PACK_SHRINK);
   }
   language_.set_name("company_document_design_language");
   language_.set_xalign(0);

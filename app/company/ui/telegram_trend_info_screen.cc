@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/texts/app_localizations.h"
+#include "company/ui/paragraph.h"
 #include "company/ui/telegram_trend_info_screen_texts.h"
 
 namespace company::ui {
@@ -17,12 +18,7 @@ TelegramTrendInfoScreen::TelegramTrendInfoScreen(common::ui::AppScope& scope)
   column->set_border_width(12);
   for (const auto& [name, row] : {std::pair{"telegram_trend_info_subtitle", &tt::kSubtitle},
                                   std::pair{"telegram_trend_info_later", &tt::kLater}}) {
-    auto* label = Gtk::make_managed<Gtk::Label>(std::string(row->form(language)));
-    label->set_name(name);
-    label->set_xalign(0);
-    label->set_line_wrap(true);
-    label->set_max_width_chars(70);
-    column->pack_start(*label, Gtk::PACK_SHRINK);
+    column->pack_start(*paragraph(name, std::string(row->form(language))), Gtk::PACK_SHRINK);
   }
   list_.pack_start(*column, Gtk::PACK_SHRINK);
   show_all();
