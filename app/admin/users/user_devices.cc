@@ -148,9 +148,9 @@ bool deviceHasNext(std::int64_t page, std::int64_t total) { return page * kDevic
 
 UserDevicesState::UserDevicesState(core::SessionApi api, platform::Clock& clock,
                                    texts::Language language, Hooks hooks)
-    : clock_(clock),
-      language_(language),
+    : language_(language),
       hooks_(std::move(hooks)),
+      search_(clock, "", [this] { load(1); }),
       cycle_(std::move(api), status_, "user devices",
              {.changed = [this] { changed_.notify(); },
               .failed =
@@ -162,7 +162,7 @@ UserDevicesState::UserDevicesState(core::SessionApi api, platform::Clock& clock,
 UserDevicesState::~UserDevicesState() = default;
 
 bool UserDevicesState::unfiltered() const {
-  return trimmedText(search_).empty() && filters_ == DeviceFilters{};
+  return trimmedText(search_.text()).empty() && filters_ == DeviceFilters{};
 }
 
 void UserDevicesState::load(std::optional<std::int64_t> page) {
@@ -173,8 +173,8 @@ void UserDevicesState::load(std::optional<std::int64_t> page) {
   changed_.notify();
   core::ApiRequest request;
   request.path = "/admin/device-installations";
-  request.repeatedQuery =
-      deviceInstallationsQuery(asked, cycle_.api().session().fields().timeZone, search_, filters_);
+  request.repeatedQuery = deviceInstallationsQuery(asked, cycle_.api().session().fields().timeZone,
+                                                   search_.text(), filters_);
   cycle_.fetch<DevicePage>(
       std::move(request),
       [language = language_, asked](nlohmann::json&& body) {
@@ -191,14 +191,10 @@ void UserDevicesState::load(std::optional<std::int64_t> page) {
 }
 
 void UserDevicesState::setSearch(std::string text) {
-  if (text == search_) return;
-  search_ = std::move(text);
-  searchTimer_ = clock_.after(kUserSearchDelay, [this] { load(1); });
-  changed_.notify();
+  if (search_.type(std::move(text))) changed_.notify();
 }
 
 void UserDevicesState::clearFilters() {
-  searchTimer_.cancel();
   search_.clear();
   filters_ = {};
   load(1);

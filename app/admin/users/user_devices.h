@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "admin/users/search_pause.h"
 #include "cards/load_cycle.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
@@ -110,7 +111,7 @@ class UserDevicesState {
   bool busy() const { return busy_; }
   // Bumped whenever an answer replaces the page, so a view knows when to rebuild.
   std::uint64_t pageVersion() const { return pageVersion_; }
-  const std::string& search() const { return search_; }
+  const std::string& search() const { return search_.text(); }
   const DeviceFilters& filters() const { return filters_; }
   // What "Total Installations" marks: nothing narrows the list.
   bool unfiltered() const;
@@ -120,15 +121,13 @@ class UserDevicesState {
   }
 
  private:
-  platform::Clock& clock_;
   texts::Language language_;
   Hooks hooks_;
-  std::string search_;
+  SearchPause search_;
   DeviceFilters filters_;
   DevicePage shown_;
   std::uint64_t pageVersion_ = 0;
   bool busy_ = true;
-  platform::Timer searchTimer_;
   common::ChangeNotifier changed_;
   cards::CardStatus status_;
   cards::LoadCycle cycle_;

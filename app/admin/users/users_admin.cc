@@ -161,9 +161,8 @@ std::optional<core::ApiRequest> userActionRequest(UserAction action, const Platf
 
 UsersAdminState::UsersAdminState(core::SessionApi api, platform::Clock& clock, std::string search,
                                  Hooks hooks)
-    : clock_(clock),
-      hooks_(std::move(hooks)),
-      search_(trimmedText(search)),
+    : hooks_(std::move(hooks)),
+      search_(clock, trimmedText(search), [this] { load(); }),
       list_(
           std::move(api), status_, "users administration",
           {.changed = [this] { changed_.notify(); },
@@ -179,7 +178,7 @@ void UsersAdminState::fail(const texts::TextRow& what, const platform::Failure& 
 void UsersAdminState::load(std::function<void()> then) {
   core::ApiRequest request;
   request.path = "/admin/users";
-  request.repeatedQuery = adminUsersQuery(search_, filters_);
+  request.repeatedQuery = adminUsersQuery(search_.text(), filters_);
   request.shape = core::BodyShape::Any;
   // Thousands of accounts make megabytes: parsed and read on a worker.
   request.decodeOffMainThread = true;
@@ -209,14 +208,11 @@ void UsersAdminState::apply(std::vector<PlatformUser> users) {
 }
 
 void UsersAdminState::setSearch(std::string text) {
-  if (text == search_) return;
-  search_ = std::move(text);
-  searchTimer_ = clock_.after(kUserSearchDelay, [this] { load(); });
-  changed_.notify();
+  if (search_.type(std::move(text))) changed_.notify();
 }
 
 void UsersAdminState::submitSearch() {
-  searchTimer_.cancel();
+  search_.cancel();
   load();
 }
 
@@ -229,7 +225,6 @@ void UsersAdminState::applyFilter(UserFilter which, std::string value) {
 }
 
 void UsersAdminState::clearFilters() {
-  searchTimer_.cancel();
   search_.clear();
   filters_ = {};
   load();

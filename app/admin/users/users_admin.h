@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "admin/users/search_pause.h"
 #include "cards/card_load.h"
 #include "cards/load_cycle.h"
 #include "common/observable.h"
@@ -27,7 +28,6 @@
 
 namespace admin {
 
-inline constexpr std::chrono::milliseconds kUserSearchDelay{300};
 // The most accounts kept of one answer, whatever the server sends.
 inline constexpr std::size_t kMaxAdminUsers = 50'000;
 // The longest e-mail shown or sent to a dialog.
@@ -110,9 +110,9 @@ class UsersAdminState {
   // Bumped whenever the list is replaced, so a view knows when to rebuild its rows.
   std::uint64_t listVersion() const { return listVersion_; }
   bool busy() const { return busy_; }
-  const std::string& search() const { return search_; }
+  const std::string& search() const { return search_.text(); }
   const UserFilters& filters() const { return filters_; }
-  bool hasActiveFilters() const { return hasActiveUserFilters(search_, filters_); }
+  bool hasActiveFilters() const { return hasActiveUserFilters(search_.text(), filters_); }
 
   [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
     return changed_.observe(std::move(listener));
@@ -122,14 +122,12 @@ class UsersAdminState {
   void replaceRows(std::int64_t id, const PlatformUser& answer);
   void fail(const texts::TextRow& what, const platform::Failure& failure);
 
-  platform::Clock& clock_;
   Hooks hooks_;
-  std::string search_;
+  SearchPause search_;
   UserFilters filters_;
   std::vector<PlatformUser> users_;
   std::uint64_t listVersion_ = 0;
   bool busy_ = true;
-  platform::Timer searchTimer_;
   common::ChangeNotifier changed_;
   cards::CardStatus status_;
   cards::LoadCycle list_;

@@ -12,14 +12,16 @@
 #include <gtkmm.h>
 
 #include "admin/audit/audit_log.h"
+#include "admin/users/search_pause.h"
 #include "cards/card_load.h"
 #include "cards/load_cycle.h"
 #include "cards/ui/busy_indicator.h"
 #include "cards/ui/page_start.h"
+#include "common/ui/controls/page_bar.h"
+#include "common/ui/controls/search_line.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "core/rest/api_client.h"
-#include "platform/clock.h"
 
 namespace admin::ui {
 
@@ -53,18 +55,14 @@ class UserAuditLogScreen : public Gtk::Box {
   cards::ui::BusyIndicator spinner_{"user_audit_log_loading", 32};
   Gtk::ScrolledWindow scroller_;
   std::unique_ptr<Gtk::Box> list_;
-  Gtk::Box pager_{Gtk::ORIENTATION_HORIZONTAL, 8};
-  Gtk::Button previous_, next_;
-  Gtk::Label pageLabel_;
+  common::ui::PageBar* pager_ = nullptr;
   AuditPage shown_;
   bool busy_ = true;
   cards::CardStatus status_;
   std::unique_ptr<cards::LoadCycle> cycle_;
   cards::ui::PageStart start_;
-  Gtk::Box searchLine_{Gtk::ORIENTATION_HORIZONTAL, 4};
-  Gtk::Entry search_;
-  Gtk::Button clear_;
-  platform::Timer searchTimer_;
+  common::ui::SearchLine* search_ = nullptr;  // the trail's only
+  std::unique_ptr<SearchPause> searchPause_;
 };
 
 class AuditTrailScreen : public UserAuditLogScreen {

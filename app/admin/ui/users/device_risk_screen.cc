@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "account/ui/area/account_area_widgets.h"
+#include "admin/ui/entry_row.h"
 #include "admin/users/users_admin_texts.h"
 #include "common/texts/app_localizations.h"
 #include "common/texts/error_localizer.h"
@@ -178,15 +179,11 @@ void DeviceRiskScreen::render() {
     auto* title = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
     auto* icon = Gtk::make_managed<Gtk::Image>();
     icon->set_from_icon_name("computer-symbolic", Gtk::ICON_SIZE_BUTTON);
-    title->pack_start(*icon, Gtk::PACK_SHRINK);
-    auto* titleText = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
     const auto titleLine = say(t::kInstallation) + ": " + device.reference.value_or("-");
-    titleText->pack_start(*label("device_risk_title_" + std::to_string(index), titleLine),
-                          Gtk::PACK_SHRINK);
-    auto* linked = label("", say(t::kLinked) + ": " + device.linkedAccounts);
-    linked->get_style_context()->add_class("dim-label");
-    titleText->pack_start(*linked, Gtk::PACK_SHRINK);
-    title->pack_start(*titleText, Gtk::PACK_EXPAND_WIDGET);
+    fillEntryRow(*title, *icon,
+                 {.titleName = "device_risk_title_" + std::to_string(index),
+                  .title = titleLine,
+                  .lines = say(t::kLinked) + ": " + device.linkedAccounts});
     card->set_label_widget(*title);
     card->get_accessible()->set_name(titleLine);
 
@@ -209,14 +206,7 @@ void DeviceRiskScreen::render() {
     for (const auto& event : device.events) {
       const auto eventLevel = riskLevelOf(event.level);
       auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
-      line->pack_start(*shield("security-low-symbolic", deviceRiskColor(eventLevel), 20),
-                       Gtk::PACK_SHRINK);
-      auto* text = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
       const auto suffix = std::to_string(index) + "_" + std::to_string(eventIndex++);
-      text->pack_start(*label("device_risk_event_title_" + suffix,
-                              deviceEventLabel(language, event.type) + " · " +
-                                  say(deviceRiskLabel(eventLevel)) + " (" + event.score + ")"),
-                       Gtk::PACK_SHRINK);
       std::string subtitle;
       const auto addLine = [&subtitle](const std::string& part) {
         if (part.empty()) return;
@@ -226,10 +216,12 @@ void DeviceRiskScreen::render() {
       addLine(event.createdAt);
       if (!event.ipAddress.empty()) addLine(say(t::kIpAddress) + ": " + event.ipAddress);
       for (const auto& flag : event.flags) addLine(riskFlagLabel(language, flag));
-      auto* sub = label("device_risk_event_subtitle_" + suffix, subtitle);
-      sub->get_style_context()->add_class("dim-label");
-      text->pack_start(*sub, Gtk::PACK_SHRINK);
-      line->pack_start(*text, Gtk::PACK_EXPAND_WIDGET);
+      fillEntryRow(*line, *shield("security-low-symbolic", deviceRiskColor(eventLevel), 20),
+                   {.titleName = "device_risk_event_title_" + suffix,
+                    .title = deviceEventLabel(language, event.type) + " · " +
+                             say(deviceRiskLabel(eventLevel)) + " (" + event.score + ")",
+                    .linesName = "device_risk_event_subtitle_" + suffix,
+                    .lines = subtitle});
       body->pack_start(*line, Gtk::PACK_SHRINK);
     }
     card->add(*body);

@@ -4,6 +4,7 @@
 
 #include "account/ui/area/account_area_widgets.h"
 #include "admin/systems/systems_texts.h"
+#include "admin/ui/entry_row.h"
 #include "admin/users/user_devices_texts.h"
 #include "common/texts/app_localizations.h"
 #include "common/texts/error_localizer.h"
@@ -19,15 +20,6 @@ namespace {
 namespace t = device_texts;
 
 constexpr const char* kOnColour = "#1976D2";
-
-void iconButton(Gtk::Button& button, const std::string& name, const char* icon,
-                const std::string& tooltip) {
-  button.set_name(name);
-  button.set_relief(Gtk::RELIEF_NONE);
-  button.set_image_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
-  button.set_tooltip_text(tooltip);
-  button.get_accessible()->set_name(tooltip);
-}
 
 Gtk::FlowBox* flowOf() {
   auto* flow = Gtk::make_managed<Gtk::FlowBox>();
@@ -85,18 +77,15 @@ UserDevicesScreen::UserDevicesScreen(common::ui::AppScope& scope, std::function<
   pack_start(header_, Gtk::PACK_SHRINK);
   pack_start(summaryHolder_, Gtk::PACK_SHRINK);
 
-  search_.set_name("user_devices_search");
-  search_.set_placeholder_text(say(t::kSearch));
-  search_.get_accessible()->set_name(say(t::kSearch));
-  search_.set_icon_from_icon_name("system-search-symbolic", Gtk::ENTRY_ICON_PRIMARY);
-  search_.set_max_length(200);
-  iconButton(clear_, "user_devices_clear_search", "edit-clear-symbolic", say(t::kClearFilters));
-  // Only the search text: the chosen filters stay.
-  clear_.signal_clicked().connect([this] { search_.set_text(""); });
-  searchLine_.set_border_width(16);
-  searchLine_.pack_start(search_, Gtk::PACK_EXPAND_WIDGET);
-  searchLine_.pack_start(clear_, Gtk::PACK_SHRINK);
-  pack_start(searchLine_, Gtk::PACK_SHRINK);
+  // Its clear empties only the search text: the chosen filters stay.
+  search_ = Gtk::make_managed<common::ui::SearchLine>(
+      common::ui::SearchLineSetup{.name = "user_devices_search",
+                                  .clearName = "user_devices_clear_search",
+                                  .prompt = say(t::kSearch),
+                                  .clearText = say(t::kClearFilters),
+                                  .clearIcon = "edit-clear-symbolic"});
+  search_->set_border_width(16);
+  pack_start(*search_, Gtk::PACK_SHRINK);
 
   spinner_.set_halign(Gtk::ALIGN_CENTER);
   spinner_.set_valign(Gtk::ALIGN_CENTER);
@@ -105,23 +94,17 @@ UserDevicesScreen::UserDevicesScreen(common::ui::AppScope& scope, std::function<
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller_.set_vexpand(true);
   pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
-  iconButton(previous_, "user_devices_previous", "go-previous-symbolic", say(t::kPrevious));
-  iconButton(next_, "user_devices_next", "go-next-symbolic", say(t::kNext));
-  previous_.signal_clicked().connect([this] { state_->load(state_->page() - 1); });
-  next_.signal_clicked().connect([this] { state_->load(state_->page() + 1); });
-  pageLabel_.set_name("user_devices_page");
-  pager_.set_halign(Gtk::ALIGN_CENTER);
-  pager_.set_border_width(8);
-  pager_.pack_start(previous_, Gtk::PACK_SHRINK);
-  pager_.pack_start(pageLabel_, Gtk::PACK_SHRINK);
-  pager_.pack_start(next_, Gtk::PACK_SHRINK);
-  pack_start(pager_, Gtk::PACK_SHRINK);
+  pager_ = Gtk::make_managed<common::ui::PageBar>(
+      common::ui::PageBarSetup{
+          .prefix = "user_devices", .previous = say(t::kPrevious), .next = say(t::kNext)},
+      [this] { state_->load(state_->page() - 1); }, [this] { state_->load(state_->page() + 1); });
+  pager_->set_halign(Gtk::ALIGN_CENTER);
+  pager_->set_border_width(8);
+  pack_start(*pager_, Gtk::PACK_SHRINK);
   show_all();
-  // Shown only by the answer (and the field's text), whatever shows the page around them.
-  for (Gtk::Widget* held : {static_cast<Gtk::Widget*>(&pager_), static_cast<Gtk::Widget*>(&clear_),
-                            static_cast<Gtk::Widget*>(&summaryHolder_)})
-    held->set_no_show_all(true);
-  clear_.hide();
+  // Shown only by the answer, whatever shows the page around them.
+  pager_->set_no_show_all(true);
+  summaryHolder_.set_no_show_all(true);
 
   auto api = client ? core::SessionApi(scope_.states.session, *client)
                     : core::SessionApi(scope_.states.session);
@@ -132,9 +115,8 @@ UserDevicesScreen::UserDevicesScreen(common::ui::AppScope& scope, std::function<
         account::ui::showAreaMessage(scope_, std::string(words.text(t::kFetchError)) + ": " +
                                                  texts::localizeErrorMessage(words, failure));
       }});
-  search_.signal_changed().connect([this] {
-    clear_.set_visible(!search_.get_text().empty());
-    if (!silenced_) state_->setSearch(search_.get_text());
+  search_->entry().signal_changed().connect([this] {
+    if (!silenced_) state_->setSearch(search_->entry().get_text());
   });
   watching_ = state_->observe([this] { render(); });
   render();
@@ -151,11 +133,11 @@ void UserDevicesScreen::render() {
   spinner_.setBusy(busy && !rows);
   // During a reload the rows stay on screen.
   scroller_.set_visible(rows || !busy);
-  pager_.set_visible(devicePagerShown(state.total()));
-  previous_.set_sensitive(!busy && deviceHasPrevious(state.page()));
-  next_.set_sensitive(!busy && deviceHasNext(state.page(), state.total()));
+  pager_->set_visible(devicePagerShown(state.total()));
   const auto& texts = common::ui::localizationsOf(scope_);
-  pageLabel_.set_text(std::string(texts.text(t::kPage)) + " " + std::to_string(state.page()));
+  pager_->showPage(std::string(texts.text(t::kPage)) + " " + std::to_string(state.page()),
+                   !busy && deviceHasPrevious(state.page()),
+                   !busy && deviceHasNext(state.page(), state.total()));
   renderSummary();
   renderRows();
 }
@@ -185,7 +167,7 @@ void UserDevicesScreen::renderSummary() {
   addToFlow(*cards, *statCard("user_devices_total", summary.total, say(t::kTotal),
                               state.unfiltered(), [this] {
                                 silenced_ = true;
-                                search_.set_text("");
+                                search_->entry().set_text("");
                                 silenced_ = false;
                                 state_->clearFilters();
                               }));
@@ -261,23 +243,13 @@ void UserDevicesScreen::renderRows() {
     auto* icon = Gtk::make_managed<Gtk::Image>();
     icon->set_from_icon_name("phone-symbolic", Gtk::ICON_SIZE_LARGE_TOOLBAR);
     icon->set_valign(Gtk::ALIGN_START);
-    line->pack_start(*icon, Gtk::PACK_SHRINK);
-    auto* text = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
-    auto* title = Gtk::make_managed<Gtk::Label>(row.title);
-    title->set_name("user_devices_title_" + suffix);
-    title->set_xalign(0);
-    title->set_line_wrap(true);
-    text->pack_start(*title, Gtk::PACK_SHRINK);
     std::string lines;
     for (const auto& part : row.lines) lines += (lines.empty() ? "" : "\n") + part;
-    auto* sub = Gtk::make_managed<Gtk::Label>(lines);
-    sub->set_name("user_devices_lines_" + suffix);
-    sub->set_xalign(0);
-    sub->set_line_wrap(true);
-    sub->set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
-    sub->get_style_context()->add_class("dim-label");
-    text->pack_start(*sub, Gtk::PACK_SHRINK);
-    line->pack_start(*text, Gtk::PACK_EXPAND_WIDGET);
+    fillEntryRow(*line, *icon,
+                 {.titleName = "user_devices_title_" + suffix,
+                  .title = row.title,
+                  .linesName = "user_devices_lines_" + suffix,
+                  .lines = lines});
     auto* reference = Gtk::make_managed<Gtk::Label>();
     reference->set_markup("<small>" + Glib::Markup::escape_text(row.reference) + "</small>");
     reference->set_valign(Gtk::ALIGN_START);

@@ -16,6 +16,8 @@
 #include "cards/ui/busy_indicator.h"
 #include "cards/ui/page_start.h"
 #include "common/observable.h"
+#include "common/ui/controls/page_bar.h"
+#include "common/ui/controls/search_line.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "core/rest/api_client.h"
@@ -40,16 +42,12 @@ class UserDevicesScreen : public Gtk::Box {
   Gtk::Button refresh_;
   Gtk::Box summaryHolder_{Gtk::ORIENTATION_VERTICAL, 0};  // stays; the summary inside is replaced
   std::unique_ptr<Gtk::Box> summary_;
-  Gtk::Box searchLine_{Gtk::ORIENTATION_HORIZONTAL, 4};
-  Gtk::Entry search_;
-  Gtk::Button clear_;
+  common::ui::SearchLine* search_ = nullptr;
   bool silenced_ = false;  // the screen itself empties the field
   cards::ui::BusyIndicator spinner_{"user_devices_loading", 32};
   Gtk::ScrolledWindow scroller_;
   std::unique_ptr<Gtk::Box> list_;
-  Gtk::Box pager_{Gtk::ORIENTATION_HORIZONTAL, 8};
-  Gtk::Button previous_, next_;
-  Gtk::Label pageLabel_;
+  common::ui::PageBar* pager_ = nullptr;
   std::unique_ptr<UserDevicesState> state_;
   // What the summary and the rows were last built from, so a busy flag alone rebuilds neither.
   std::optional<std::uint64_t> shownRows_;

@@ -111,23 +111,14 @@ UsersAdminScreen::UsersAdminScreen(common::ui::AppScope& scope, std::string sear
   pack_start(header_, Gtk::PACK_SHRINK);
 
   panel_.set_border_width(12);
-  search_.set_name("users_admin_search");
-  search_.set_placeholder_text(say(scope_, t::kSearch));
-  search_.get_accessible()->set_name(say(scope_, t::kSearch));
-  search_.set_icon_from_icon_name("system-search-symbolic", Gtk::ENTRY_ICON_PRIMARY);
-  search_.set_input_purpose(Gtk::INPUT_PURPOSE_FREE_FORM);
-  search_.set_hexpand(true);
-  search_.set_max_length(200);
-  clear_.set_name("users_admin_clear_filters");
-  clear_.set_relief(Gtk::RELIEF_NONE);
-  clear_.set_image_from_icon_name("edit-clear-all-symbolic", Gtk::ICON_SIZE_BUTTON);
-  clear_.set_tooltip_text(say(scope_, t::kClearFilters));
-  clear_.get_accessible()->set_name(say(scope_, t::kClearFilters));
-  clear_.set_no_show_all(true);
-  clear_.signal_clicked().connect([this] { state_->clearFilters(); });
-  searchLine_.pack_start(search_, Gtk::PACK_EXPAND_WIDGET);
-  searchLine_.pack_start(clear_, Gtk::PACK_SHRINK);
-  panel_.pack_start(searchLine_, Gtk::PACK_SHRINK);
+  // Its clear empties the search and every filter, and shows while any of them is set.
+  search_ = Gtk::make_managed<common::ui::SearchLine>(
+      common::ui::SearchLineSetup{.name = "users_admin_search",
+                                  .clearName = "users_admin_clear_filters",
+                                  .prompt = say(scope_, t::kSearch),
+                                  .clearText = say(scope_, t::kClearFilters)},
+      [this] { state_->clearFilters(); });
+  panel_.pack_start(*search_, Gtk::PACK_SHRINK);
 
   filterRow_ = common::ui::wrappingRow(12, 6, "users_admin_filters");
   const std::pair<Gtk::ComboBoxText*, std::pair<const char*, const texts::TextRow*>> combos[] = {
@@ -200,11 +191,11 @@ UsersAdminScreen::UsersAdminScreen(common::ui::AppScope& scope, std::string sear
                 account::ui::showAreaMessage(scope_, say(scope_, text));
               }});
   // The initial text goes in before the field is listened to, so it starts no timer.
-  search_.set_text(state_->search());
-  search_.signal_changed().connect([this] {
-    if (!rendering_) state_->setSearch(search_.get_text());
+  search_->entry().set_text(state_->search());
+  search_->entry().signal_changed().connect([this] {
+    if (!rendering_) state_->setSearch(search_->entry().get_text());
   });
-  search_.signal_activate().connect([this] { state_->submitSearch(); });
+  search_->entry().signal_activate().connect([this] { state_->submitSearch(); });
   alive_ = std::make_shared<UsersAdminState*>(state_.get());
   changes_ = state_->observe([this] { render(); });
   render();
@@ -216,11 +207,11 @@ UsersAdminScreen::~UsersAdminScreen() = default;
 void UsersAdminScreen::render() {
   rendering_ = true;
   const auto& filters = state_->filters();
-  if (search_.get_text() != state_->search()) search_.set_text(state_->search());
+  if (search_->entry().get_text() != state_->search()) search_->entry().set_text(state_->search());
   role_.set_active_id(filters.role);
   participation_.set_active_id(filters.participation);
   status_.set_active_id(filters.accountStatus);
-  clear_.set_visible(state_->hasActiveFilters());
+  search_->clearButton().set_visible(state_->hasActiveFilters());
   rendering_ = false;
   const bool busy = state_->busy();
   busy_.setBusy(busy);

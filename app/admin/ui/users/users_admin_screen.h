@@ -17,6 +17,7 @@
 #include "admin/users/users_admin.h"
 #include "cards/ui/busy_indicator.h"
 #include "cards/ui/page_start.h"
+#include "common/ui/controls/search_line.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "core/rest/api_client.h"
@@ -59,9 +60,7 @@ class UsersAdminScreen : public Gtk::Box {
   common::ui::PageHeader header_;
   Gtk::Button refresh_;
   Gtk::Box panel_{Gtk::ORIENTATION_VERTICAL, 6};
-  Gtk::Box searchLine_{Gtk::ORIENTATION_HORIZONTAL, 4};
-  Gtk::Entry search_;
-  Gtk::Button clear_;
+  common::ui::SearchLine* search_ = nullptr;
   Gtk::FlowBox* filterRow_ = nullptr;
   Gtk::ComboBoxText role_, participation_, status_;
   cards::ui::BusyIndicator busy_{"users_admin_loading", 32};

@@ -8,6 +8,7 @@
 #include "billing/ui/seats/seat_dialogs.h"
 #include "cards/ui/busy_indicator.h"
 #include "common/texts/placeholder_format.h"
+#include "common/ui/controls/page_bar.h"
 #include "common/ui/controls/wrapping_row.h"
 #include "common/ui/shell/focus_in_view.h"
 #include "common/ui/shell/page_header.h"
@@ -284,24 +285,21 @@ void SubscriptionSeatsScreen::addPagingBar(Gtk::Box& tab, const std::string& pre
   });
   sizes->pack_start(*caption, Gtk::PACK_SHRINK);
   sizes->pack_start(*choice, Gtk::PACK_SHRINK);
-  auto* moves = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+  auto* moves = Gtk::make_managed<common::ui::PageBar>(
+      common::ui::PageBarSetup{.prefix = prefix,
+                               .previousEnd = "_previous_page",
+                               .nextEnd = "_next_page",
+                               .pageEnd = "_page_summary",
+                               .previous = say(t::kPreviousPage, language_),
+                               .next = say(t::kNextPage, language_),
+                               .flat = false,
+                               .textFirst = true},
+      [this, pageChange, page] { state_.changeListPage(pageChange, page - 1); },
+      [this, pageChange, page] { state_.changeListPage(pageChange, page + 1); });
   moves->set_halign(Gtk::ALIGN_END);
-  moves->pack_start(*textLine(prefix + "_page_summary", pagingSummary(view, language_)),
-                    Gtk::PACK_SHRINK);
-  const auto move = [&](const char* key, const ::texts::TextRow& label, const char* icon,
-                        bool enabled, std::int64_t to) {
-    auto* button = Gtk::make_managed<Gtk::Button>();
-    button->set_name(prefix + key);
-    button->set_image_from_icon_name(icon);
-    button->set_tooltip_text(say(label, language_));
-    button->get_accessible()->set_name(say(label, language_));
-    button->set_sensitive(enabled);
-    button->signal_clicked().connect(
-        [this, pageChange, to] { state_.changeListPage(pageChange, to); });
-    moves->pack_start(*button, Gtk::PACK_SHRINK);
-  };
-  move("_previous_page", t::kPreviousPage, "go-previous-symbolic", view.previousEnabled, page - 1);
-  move("_next_page", t::kNextPage, "go-next-symbolic", view.nextEnabled, page + 1);
+  moves->pageText().set_line_wrap(true);
+  moves->pageText().set_xalign(0);
+  moves->showPage(pagingSummary(view, language_), view.previousEnabled, view.nextEnabled);
   for (auto* group : {static_cast<Gtk::Widget*>(sizes), static_cast<Gtk::Widget*>(moves)}) {
     bar->add(*group);
     if (auto* cell = dynamic_cast<Gtk::FlowBoxChild*>(group->get_parent()))
