@@ -6,30 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "support/main_loop.h"
-#include "support/screens/screen_test.h"
+#include "support/screens/admin_screen_test.h"
 
 namespace {
 
 using support::FakeService;
 using namespace std::chrono_literals;
 
-class DeviceRiskScreenTest : public support::ScreenTest {
+class DeviceRiskScreenTest : public support::AdminScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    session_->update([](core::SessionState::Fields& f) {
-      f.token = "admin-token";
-      f.isAdmin = true;
-      f.timeZone = "Asia/Kuala_Lumpur";
-    });
-    window_ = std::make_unique<Gtk::Window>();
-    window_->set_default_size(900, 700);
-  }
-  void TearDown() override {
-    window_.reset();
-    ScreenTest::TearDown();
-  }
+  DeviceRiskScreenTest() : AdminScreenTest("Asia/Kuala_Lumpur") {}
   void open() {
     screen_ = Gtk::make_managed<admin::ui::DeviceRiskScreen>(*scope_, 42, "ann@acme.test",
                                                              [this] { ++backs_; });

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/main_loop.h"
-#include "support/screens/screen_test.h"
+#include "support/screens/admin_screen_test.h"
 
 namespace {
 
@@ -14,23 +14,8 @@ using nlohmann::json;
 using support::FakeService;
 using namespace std::chrono_literals;
 
-class UserAuditLogScreenTest : public support::ScreenTest {
+class UserAuditLogScreenTest : public support::AdminScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    session_->update([](core::SessionState::Fields& f) {
-      f.token = "admin-token";
-      f.isAdmin = true;
-      f.timeZone = "UTC";
-    });
-    window_ = std::make_unique<Gtk::Window>();
-    window_->set_default_size(900, 700);
-  }
-  void TearDown() override {
-    window_.reset();
-    ScreenTest::TearDown();
-  }
   bool sensitive(const char* name) { return gtk_widget_get_sensitive(find(name)); }
 };
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/main_loop.h"
-#include "support/screens/screen_test.h"
+#include "support/screens/admin_screen_test.h"
 
 namespace {
 
@@ -16,24 +16,8 @@ using namespace std::chrono_literals;
 
 constexpr const char* kPage1 = "page=1&page_size=50&timezone=UTC";
 
-class UserDevicesScreenTest : public support::ScreenTest {
+class UserDevicesScreenTest : public support::AdminScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    session_->update([](core::SessionState::Fields& f) {
-      f.token = "admin-token";
-      f.isAdmin = true;
-      f.timeZone = "UTC";
-    });
-    window_ = std::make_unique<Gtk::Window>();
-    window_->set_default_size(900, 700);
-  }
-  void TearDown() override {
-    window_.reset();
-    ScreenTest::TearDown();
-  }
-
   void serve(json body) {
     service_->route("GET", "/admin/device-installations",
                     FakeService::Response::json(200, body.dump()));
