@@ -90,9 +90,20 @@ ReceiptState::ReceiptState(core::SessionApi api, std::string reference, ::texts:
                   [language](const platform::Failure& failure) {
                     return ::texts::localizeErrorMessage(::texts::localizationsFor(language),
                                                          failure);
-                  }}) {}
+                  }}) {
+  generation_ = api_.session().generation();
+  sessionChanges_ = api_.session().observe([this] {
+    if (expired_ || api_.session().generation() == generation_) return;
+    expired_ = true;
+    cycle_.stop();
+    receipt_.reset();
+    status_ = {.loading = false, .errorText = std::nullopt};
+    changed_.notify();
+  });
+}
 
 void ReceiptState::load() {
+  if (expired_) return;
   const std::string zone = api_.session().fields().timeZone;
   cycle_.fetch<Receipt>(
       receiptRequest(reference_, zone),

@@ -3,6 +3,7 @@
 // as labelled values shown as the server sent them, the explorer page only when it is an https
 // address, and the page's load.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,8 +47,12 @@ class ReceiptState {
   ReceiptState(const ReceiptState&) = delete;
   ReceiptState& operator=(const ReceiptState&) = delete;
 
+  // Nothing once the session that opened the receipt is gone: it was theirs.
   void load();
   bool loading() const { return status_.loading; }
+  // Another sign-in, a sign-out or a workspace change came since the receipt was opened: what
+  // showed and what was asked went, and it never loads again.
+  bool expired() const { return expired_; }
   const std::optional<std::string>& errorText() const { return status_.errorText; }
   // The receipt of the last load while no failure stands.
   const Receipt* receipt() const { return receipt_ && !status_.errorText ? &*receipt_ : nullptr; }
@@ -64,6 +69,9 @@ class ReceiptState {
   cards::CardStatus status_{.loading = true, .errorText = std::nullopt};
   common::ChangeNotifier changed_;
   cards::LoadCycle cycle_;
+  std::uint64_t generation_ = 0;
+  bool expired_ = false;
+  common::Subscription sessionChanges_;
 };
 
 }  // namespace billing

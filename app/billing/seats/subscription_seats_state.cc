@@ -84,6 +84,7 @@ void SubscriptionSeatsState::load(std::function<void()> ended) {
   if (!api_.signedIn()) return;
   auto run = std::make_shared<Run>();
   run->number = loads_.begin();
+  reloading_ = true;
   run->generation = api_.session().generation();
   run->owner = owner();
   if (ended) waiting_.push_back(std::move(ended));
@@ -132,6 +133,7 @@ void SubscriptionSeatsState::finish(const std::shared_ptr<Run>& run,
     loaded_ = true;
   }
   initialLoading_ = false;
+  reloading_ = false;
   changed_.notify();
   for (auto& ended : std::exchange(waiting_, {})) ended();
 }

@@ -92,6 +92,8 @@ class SubscriptionSeatsState {
   const std::optional<CompanySubscription>& subscription() const { return subscription_; }
   const std::optional<nlohmann::json>& billingPolicy() const { return billingPolicy_; }
   bool initialLoading() const { return initialLoading_; }
+  // A load runs (the first or a refresh).
+  bool reloading() const { return reloading_; }
   bool loaded() const { return loaded_; }
   bool pageBusy() const { return pageBusy_; }
   bool savingGrace() const { return savingGrace_; }
@@ -138,6 +140,7 @@ class SubscriptionSeatsState {
   std::optional<CompanySubscription> subscription_;
   std::optional<nlohmann::json> billingPolicy_;
   bool initialLoading_ = true;
+  bool reloading_ = false;
   bool loaded_ = false;
   bool pageBusy_ = false;
   bool savingGrace_ = false;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "account/ui/area/account_area_widgets.h"
 #include "billing/membership_texts.h"
 #include "billing/offer_groups.h"
 #include "billing/premium_card_texts.h"
@@ -59,8 +60,15 @@ void addChip(Gtk::FlowBox& row, Gtk::Widget& chip) {
 }  // namespace
 
 MembershipScreen::MembershipScreen(common::ui::AppScope& scope, MembershipServices services)
-    : AccountAreaPage(scope, "membership",
-                      std::string(t::kTitle.form(common::ui::localizationsOf(scope).language()))),
+    : ServerPage(
+          common::ui::localizationsOf(scope),
+          {.name = "membership",
+           .title = std::string(t::kTitle.form(common::ui::localizationsOf(scope).language())),
+           .onBack = [&scope] { scope.navigator.pop(); },
+           .refreshName = "membership_refresh",
+           .refreshLabel =
+               std::string(t::kRefresh.form(common::ui::localizationsOf(scope).language()))}),
+      scope_(scope),
       language_(common::ui::localizationsOf(scope).language()),
       services_(std::move(services)),
       state_(core::SessionApi(scope.states.session), language_,
@@ -84,34 +92,22 @@ MembershipScreen::MembershipScreen(common::ui::AppScope& scope, MembershipServic
                       services_.openUrl(url, std::move(done));
                     },
                 .saveFile = services_.saveFile}) {
-  common::ui::packRefreshButton(header_, reload_, "membership_refresh",
-                                std::string(t::kRefresh.form(language_)),
-                                [this] { state_.load(); });
-  holder_.set_border_width(16);
-  list_.pack_start(holder_, Gtk::PACK_EXPAND_WIDGET);
-  show_all();
-  changes_ = state_.observe([this] { rebuild_.schedule(); });
-  render();
-  start_.afterFirstFrame([this] { state_.load(); });
+  // One load or request at a time, as the page's other controls.
+  begin({.reload = [this] { state_.load(); },
+         .busy = [this] { return state_.loading() || state_.busy(); },
+         .observe = [this](auto listener) { return state_.observe(std::move(listener)); }});
 }
 
 MembershipScreen::~MembershipScreen() { *open_ = false; }
 
-void MembershipScreen::render() {
-  // One load or request at a time, as the page's other controls.
-  reload_.set_sensitive(!state_.loading() && !state_.busy());
-  cards::ui::keepingFocus(holder_, [this] { replaceBody(); },
-                          {.fallback = [this]() -> Gtk::Widget* { return &reload_; }});
-}
-
-void MembershipScreen::replaceBody() {
-  for (auto* child : holder_.get_children()) holder_.remove(*child);  // managed: gone
+void MembershipScreen::buildBody(Gtk::Box& holder) {
+  for (auto* child : holder.get_children()) holder.remove(*child);  // managed: gone
   if (state_.loading()) {
     auto* spinner = cards::ui::busyIndicator("membership_loading", 32);
     spinner->set_halign(Gtk::ALIGN_CENTER);
     spinner->set_valign(Gtk::ALIGN_CENTER);
-    holder_.pack_start(*spinner, Gtk::PACK_EXPAND_WIDGET);
-    holder_.show_all();
+    holder.pack_start(*spinner, Gtk::PACK_EXPAND_WIDGET);
+    holder.show_all();
     return;
   }
   const auto* offer = state_.offer();
@@ -128,13 +124,13 @@ void MembershipScreen::replaceBody() {
     retry->signal_clicked().connect([this] { state_.load(); });
     box->pack_start(*text, Gtk::PACK_SHRINK);
     box->pack_start(*retry, Gtk::PACK_SHRINK);
-    holder_.pack_start(*box, Gtk::PACK_EXPAND_WIDGET);
-    holder_.show_all();
+    holder.pack_start(*box, Gtk::PACK_EXPAND_WIDGET);
+    holder.show_all();
     return;
   }
   addOfferCard(*offer);
   addInvoices(*offer);
-  holder_.show_all();
+  holder.show_all();
 }
 
 void MembershipScreen::addOfferCard(const json& offer) {
@@ -179,7 +175,7 @@ void MembershipScreen::addOfferCard(const json& offer) {
     card->pack_start(*change, Gtk::PACK_SHRINK);
   }
   if (!reading.websiteContributions) addRequestButton(*card, offer);
-  holder_.pack_start(*frame, Gtk::PACK_SHRINK);
+  body().pack_start(*frame, Gtk::PACK_SHRINK);
 }
 
 void MembershipScreen::addPaymentItems(Gtk::Box& card, const json& offer) {
@@ -309,13 +305,13 @@ void MembershipScreen::addRequestButton(Gtk::Box& card, const json& offer) {
 
 void MembershipScreen::addInvoices(const json& offer) {
   const bool donation = isDonationFunding(&offer);
-  holder_.pack_start(
+  body().pack_start(
       *heading("premium_invoices_heading",
                std::string((donation ? t::kMyContributions : t::kMyInvoices).form(language_))),
       Gtk::PACK_SHRINK);
   const auto& invoices = state_.invoices();
   if (invoices.empty()) {
-    holder_.pack_start(
+    body().pack_start(
         *textLine("premium_invoices_empty",
                   std::string((donation ? t::kNoContributions : t::kNoInvoices).form(language_))),
         Gtk::PACK_SHRINK);
@@ -431,7 +427,7 @@ void MembershipScreen::addInvoiceCard(const json& invoice) {
         [this, item, reference, submitted] { press(item, reference, submitted); });
     row->pack_start(*button, Gtk::PACK_SHRINK);
   }
-  holder_.pack_start(*frame, Gtk::PACK_SHRINK);
+  body().pack_start(*frame, Gtk::PACK_SHRINK);
 }
 
 void MembershipScreen::press(const InvoiceCardItem& item, const std::string& reference,

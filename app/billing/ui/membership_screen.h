@@ -11,12 +11,11 @@
 
 #include <gtkmm.h>
 
-#include "account/ui/area/account_area_widgets.h"
 #include "billing/invoice_actions.h"
 #include "billing/invoice_card.h"
 #include "billing/membership_state.h"
-#include "cards/ui/card_rebuild.h"
-#include "cards/ui/page_start.h"
+#include "cards/ui/server_page.h"
+#include "common/ui/shell/app_scope.h"
 
 namespace billing::ui {
 
@@ -27,7 +26,7 @@ struct MembershipServices {
   InvoiceActions::Hooks::SaveFile saveFile{};
 };
 
-class MembershipScreen : public account::ui::AccountAreaPage {
+class MembershipScreen : public cards::ui::ServerPage {
  public:
   MembershipScreen(common::ui::AppScope& scope, MembershipServices services);
   ~MembershipScreen() override;
@@ -35,8 +34,7 @@ class MembershipScreen : public account::ui::AccountAreaPage {
   MembershipState& state() { return state_; }
 
  private:
-  void render();
-  void replaceBody();
+  void buildBody(Gtk::Box& holder) override;
   void addOfferCard(const nlohmann::json& offer);
   void addPaymentItems(Gtk::Box& card, const nlohmann::json& offer);
   void addRequestButton(Gtk::Box& card, const nlohmann::json& offer);
@@ -59,15 +57,11 @@ class MembershipScreen : public account::ui::AccountAreaPage {
   void presentDialog(const std::string& name, const std::string& title, const std::string& text,
                      std::vector<DialogButton> buttons, std::function<void(std::string)> chosen);
 
+  common::ui::AppScope& scope_;
   ::texts::Language language_;
   MembershipServices services_;
   MembershipState state_;
   InvoiceActions actions_;
-  Gtk::Button reload_;
-  Gtk::Box holder_{Gtk::ORIENTATION_VERTICAL, 12};
-  cards::ui::DeferredRebuild rebuild_{[this] { render(); }};
-  common::Subscription changes_;
-  cards::ui::PageStart start_;
   std::shared_ptr<bool> open_ = std::make_shared<bool>(true);  // the dialogs' answers check it
 };
 

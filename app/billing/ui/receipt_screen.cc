@@ -27,38 +27,33 @@ Gtk::Label* plainLabel(const std::string& name, const std::string& text) {
 }  // namespace
 
 ReceiptScreen::ReceiptScreen(common::ui::AppScope& scope, std::string reference, OpenUrl openUrl)
-    : AccountAreaPage(scope, "premium_receipt",
-                      std::string(t::kReceipt.form(common::ui::localizationsOf(scope).language()))),
+    : ServerPage(
+          common::ui::localizationsOf(scope),
+          {.name = "premium_receipt",
+           .title = std::string(t::kReceipt.form(common::ui::localizationsOf(scope).language())),
+           .onBack = [&scope] { scope.navigator.pop(); },
+           .refreshName = "premium_receipt_refresh",
+           .refreshLabel =
+               std::string(mt::kRefresh.form(common::ui::localizationsOf(scope).language())),
+           .bodySpacing = 8}),
       language_(common::ui::localizationsOf(scope).language()),
       openUrl_(std::move(openUrl)),
       state_(core::SessionApi(scope.states.session), std::move(reference), language_) {
-  common::ui::packRefreshButton(header_, reload_, "premium_receipt_refresh",
-                                std::string(mt::kRefresh.form(language_)),
-                                [this] { state_.load(); });
-  holder_.set_border_width(16);
-  list_.pack_start(holder_, Gtk::PACK_EXPAND_WIDGET);
-  show_all();
-  changes_ = state_.observe([this] { rebuild_.schedule(); });
-  render();
-  start_.afterFirstFrame([this] { state_.load(); });
+  begin({.reload = [this] { state_.load(); },
+         // A receipt of a session that is gone is never asked for again.
+         .busy = [this] { return state_.loading() || state_.expired(); },
+         .observe = [this](auto listener) { return state_.observe(std::move(listener)); }});
 }
 
 ReceiptScreen::~ReceiptScreen() = default;
 
-void ReceiptScreen::render() {
-  // One load at a time: a second press would only ask again.
-  reload_.set_sensitive(!state_.loading());
-  cards::ui::keepingFocus(holder_, [this] { replaceBody(); },
-                          {.fallback = [this]() -> Gtk::Widget* { return &reload_; }});
-}
-
-void ReceiptScreen::replaceBody() {
-  for (auto* child : holder_.get_children()) holder_.remove(*child);  // managed: gone
+void ReceiptScreen::buildBody(Gtk::Box& holder) {
+  for (auto* child : holder.get_children()) holder.remove(*child);  // managed: gone
   if (state_.loading()) {
     auto* spinner = cards::ui::busyIndicator("premium_receipt_loading", 32);
     spinner->set_halign(Gtk::ALIGN_CENTER);
-    holder_.pack_start(*spinner, Gtk::PACK_EXPAND_WIDGET);
-    holder_.show_all();
+    holder.pack_start(*spinner, Gtk::PACK_EXPAND_WIDGET);
+    holder.show_all();
     return;
   }
   const auto* receipt = state_.receipt();
@@ -66,8 +61,8 @@ void ReceiptScreen::replaceBody() {
     auto* text = plainLabel("premium_receipt_error", state_.errorText().value_or(std::string()));
     text->set_justify(Gtk::JUSTIFY_CENTER);
     text->set_xalign(0.5);
-    holder_.pack_start(*text, Gtk::PACK_SHRINK);
-    holder_.show_all();
+    holder.pack_start(*text, Gtk::PACK_SHRINK);
+    holder.show_all();
     return;
   }
   auto* grid = Gtk::make_managed<Gtk::Grid>();
@@ -85,7 +80,7 @@ void ReceiptScreen::replaceBody() {
     grid->attach(*value, 1, row);
     ++row;
   }
-  holder_.pack_start(*grid, Gtk::PACK_SHRINK);
+  holder.pack_start(*grid, Gtk::PACK_SHRINK);
   if (receipt->explorer) {
     auto* explorer =
         Gtk::make_managed<Gtk::Button>(std::string(t::kReceiptExplorer.form(language_)));
@@ -94,22 +89,22 @@ void ReceiptScreen::replaceBody() {
     explorer->signal_clicked().connect([this, url = *receipt->explorer] {
       if (openUrl_) openUrl_(url, [](bool) {});
     });
-    holder_.pack_start(*explorer, Gtk::PACK_SHRINK);
+    holder.pack_start(*explorer, Gtk::PACK_SHRINK);
   }
   auto* heading = plainLabel("premium_receipt_credit_notes",
                              std::string(t::kReceiptCreditNotes.form(language_)));
   heading->get_style_context()->add_class("title-4");
   heading->set_margin_top(8);
-  holder_.pack_start(*heading, Gtk::PACK_SHRINK);
+  holder.pack_start(*heading, Gtk::PACK_SHRINK);
   if (receipt->creditNotes.empty())
-    holder_.pack_start(*plainLabel("premium_receipt_no_credit_notes",
-                                   std::string(t::kReceiptNoCreditNotes.form(language_))),
-                       Gtk::PACK_SHRINK);
+    holder.pack_start(*plainLabel("premium_receipt_no_credit_notes",
+                                  std::string(t::kReceiptNoCreditNotes.form(language_))),
+                      Gtk::PACK_SHRINK);
   for (std::size_t i = 0; i < receipt->creditNotes.size(); ++i)
-    holder_.pack_start(
+    holder.pack_start(
         *plainLabel("premium_receipt_credit_note_" + std::to_string(i), receipt->creditNotes[i]),
         Gtk::PACK_SHRINK);
-  holder_.show_all();
+  holder.show_all();
 }
 
 }  // namespace billing::ui

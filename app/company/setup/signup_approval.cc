@@ -120,16 +120,21 @@ void SignUpApprovalState::fail(const platform::Failure& failure) {
 
 void SignUpApprovalState::load() {
   if (!api_.signedIn()) return;
-  loadCall_ =
-      send(fetchSignUpApprovalRequest(), [this](platform::Result<RegistrationState> answer, bool) {
-        if (!answer) {
-          // A newer load took over: it ends the loading.
-          if (answer.error().kind == platform::Failure::Kind::Cancelled) return;
-          fail(answer.error());
-        }
-        loading_ = false;
-        changed_.notify();
-      });
+  const auto number = ++reloadsAsked_;
+  loadCall_ = send(fetchSignUpApprovalRequest(),
+                   [this, number](platform::Result<RegistrationState> answer, bool) {
+                     if (number == reloadsAsked_) reloadsEnded_ = number;
+                     if (!answer) {
+                       // A newer load took over: it ends the loading.
+                       if (answer.error().kind == platform::Failure::Kind::Cancelled) {
+                         if (number == reloadsAsked_) changed_.notify();
+                         return;
+                       }
+                       fail(answer.error());
+                     }
+                     loading_ = false;
+                     changed_.notify();
+                   });
 }
 
 void SignUpApprovalState::setRequiresApproval(bool on) {

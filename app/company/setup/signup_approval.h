@@ -65,6 +65,8 @@ class SignUpApprovalState {
 
   const RegistrationState& registration() const { return registration_; }
   bool loading() const { return loading_; }
+  // A load runs (the first or a refresh).
+  bool reloading() const { return reloadsAsked_ != reloadsEnded_; }
   bool busy() const { return busy_; }
   ::texts::Language language() const { return language_; }
 
@@ -87,6 +89,7 @@ class SignUpApprovalState {
   bool loading_ = true;
   bool busy_ = false;
   std::uint64_t sent_ = 0, applied_ = 0;
+  std::uint64_t reloadsAsked_ = 0, reloadsEnded_ = 0;
   common::ChangeNotifier changed_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   // Last: their answers reach the members above.

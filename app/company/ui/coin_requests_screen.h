@@ -12,14 +12,13 @@
 #include <gtkmm.h>
 
 #include "account/ui/area/account_area_widgets.h"
-#include "cards/ui/card_rebuild.h"
-#include "cards/ui/page_start.h"
+#include "cards/ui/server_page.h"
 #include "common/ui/shell/app_scope.h"
 #include "company/coin_requests.h"
 
 namespace company::ui {
 
-class CoinRequestsScreen : public Gtk::Box {
+class CoinRequestsScreen : public cards::ui::ServerPage {
  public:
   CoinRequestsScreen(common::ui::AppScope& scope, std::optional<std::string> symbol,
                      std::function<void()> onBack);
@@ -29,22 +28,15 @@ class CoinRequestsScreen : public Gtk::Box {
 
  private:
   void send();
-  void renderList();
+  void buildBody(Gtk::Box& list) override;
+  cards::ui::FocusReturn focusReturn() override { return {.keyPrefix = "coin_request_"}; }
 
   common::ui::AppScope& scope_;
   ::texts::Language language_;
   CoinRequestsState state_;
-  common::ui::PageHeader header_;
-  Gtk::Button reload_;
-  Gtk::ScrolledWindow scroller_;
-  Gtk::Box column_{Gtk::ORIENTATION_VERTICAL, 12};
   Gtk::Entry symbol_;
   Gtk::Entry note_;
   account::ui::SpinnerButton send_;
-  Gtk::Box list_{Gtk::ORIENTATION_VERTICAL, 4};
-  cards::ui::DeferredRebuild rebuild_{[this] { renderList(); }};
-  common::Subscription changes_;
-  cards::ui::PageStart start_;
 };
 
 }  // namespace company::ui

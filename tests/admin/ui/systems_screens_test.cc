@@ -383,3 +383,32 @@ TEST_F(SystemsScreensTest, TheDashboardDisplaySavesTheSummaryLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SystemsScreensTest, RefreshWaitsForTheLoadItStartedAndTheAddButtonEndsTheHeader) {
+  auto answer = FakeService::Response::json(200, json::array({region(1, "eu")}).dump());
+  answer.delay = 300ms;
+  service_->route("GET", "/admin/app-regions", answer);
+  serveRegistry();
+  auto screen = std::make_unique<admin::ui::ApiServersScreen>(*scope_, [] {});
+  auto& held = *screen;
+  show(std::move(screen));
+  auto* refresh = find("api-servers-refresh");
+  auto* add = find("api-servers-add");
+  ASSERT_TRUE(refresh && add);
+  ASSERT_TRUE(support::pumpUntil([&] { return held.list().busy(); }, 10s));
+  EXPECT_FALSE(gtk_widget_get_sensitive(refresh));
+  gtk_button_clicked(GTK_BUTTON(refresh));
+  ASSERT_TRUE(support::pumpUntil([&] { return !held.list().busy(); }, 10s));
+  support::pumpFor(30ms);
+  EXPECT_TRUE(gtk_widget_get_sensitive(refresh));
+  EXPECT_EQ(asked("GET", "/admin/app-regions").size(), 1u)
+      << "the press while loading asked nothing";
+  GtkAllocation r{}, a{};
+  gtk_widget_get_allocation(refresh, &r);
+  gtk_widget_get_allocation(add, &a);
+  EXPECT_LT(r.x, a.x) << "Refresh stands before the add button";
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -277,6 +278,52 @@ TEST_F(MembershipScreenTest, TheReceiptsRefreshWaitsForItsLoad) {
   EXPECT_TRUE(sensitive("premium_receipt_refresh"));
   window_->remove();
   window_.reset();
+}
+
+TEST_F(MembershipScreenTest, TheReceiptGoesWithTheSessionThatOpenedIt) {
+  struct Case {
+    const char* what;
+    bool whileLoading;
+    std::function<void(core::SessionState&)> change;
+  };
+  const std::vector<Case> cases{
+      {"sign-out while it loads", true,
+       [](core::SessionState& s) { s.clearSession(/*forget=*/false); }},
+      {"workspace switch once it shows", false, [](core::SessionState& s) {
+         s.beginWorkspaceChange();
+         s.update([](auto& f) { f.tenantName = "Other"; });
+       }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    session_->update([](auto& f) { f.token = "member-token"; });
+    auto answer = FakeService::Response::json(200, R"({"receipt_number": "RC-1"})");
+    if (c.whileLoading) answer.delay = 400ms;
+    service_->route("GET", "/company/receipts/R-1", answer);
+    const auto asked = [&] {
+      std::size_t n = 0;
+      for (const auto& r : service_->requests()) n += r.path == "/company/receipts/R-1";
+      return n;
+    };
+    const auto before = asked();
+    window_ = std::make_unique<Gtk::Window>();
+    auto receipt = std::make_unique<billing::ui::ReceiptScreen>(
+        *scope_, "R-1", billing::ui::ReceiptScreen::OpenUrl{});
+    window_->add(*receipt);
+    window_->show_all();
+    ASSERT_TRUE(support::pumpUntil([&] { return asked() == before + 1; }, 5s));
+    if (!c.whileLoading) {
+      ASSERT_TRUE(support::pumpUntil([&] { return widget("receipt_number"); }, 10s));
+    }
+    c.change(*session_);
+    session_->update([](auto& f) { f.token = "next-token"; });
+    support::pumpFor(700ms);
+    EXPECT_EQ(widget("receipt_number"), nullptr) << "the last session's receipt is gone";
+    EXPECT_EQ(widget("premium_receipt_loading"), nullptr);
+    EXPECT_FALSE(sensitive("premium_receipt_refresh"));
+    EXPECT_EQ(asked(), before + 1) << "nothing is asked for the new session";
+    window_->remove();
+    window_.reset();
+  }
 }
 
 }  // namespace

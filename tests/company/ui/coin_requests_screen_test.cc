@@ -81,3 +81,32 @@ TEST_F(CoinRequestsScreenTest, AFailedLoadShowsItsErrorInTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoinRequestsScreenTest, RefreshWaitsForTheLoadItStartedAndTheTypedTextStays) {
+  service_->route("GET", kPath, FakeService::Response::json(200, R"({"requests": []})"));
+  open(std::nullopt);
+  ASSERT_TRUE(support::pumpUntil([&] { return widget("coin_request_none"); }, 10s));
+  gtk_entry_set_text(GTK_ENTRY(widget("coin_request_symbol")), "eth");
+  const auto asked = [&] {
+    std::size_t n = 0;
+    for (const auto& r : service_->requests()) n += r.method == "GET";
+    return n;
+  };
+  const auto before = asked();
+  auto slow = FakeService::Response::json(200, R"({"requests": []})");
+  slow.delay = 400ms;
+  service_->route("GET", kPath, slow);
+  auto* reload = widget("coin_request_reload");
+  ASSERT_TRUE(reload && gtk_widget_get_sensitive(reload));
+  gtk_button_clicked(GTK_BUTTON(reload));
+  EXPECT_FALSE(gtk_widget_get_sensitive(reload));
+  gtk_button_clicked(GTK_BUTTON(reload));
+  ASSERT_TRUE(support::pumpUntil([&] { return gtk_widget_get_sensitive(reload); }, 10s));
+  ASSERT_TRUE(support::pumpUntil([&] { return widget("coin_request_none"); }, 10s));
+  EXPECT_EQ(asked(), before + 1) << "the second press sent nothing";
+  EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(widget("coin_request_symbol"))), "eth");
+}
+
+}  // namespace

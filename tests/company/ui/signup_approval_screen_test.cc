@@ -120,3 +120,27 @@ TEST_F(SignUpApprovalScreenTest, RejectAsksAndCancelSendsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SignUpApprovalScreenTest, RefreshWaitsForTheLoadItStarted) {
+  open(registration(false));
+  const auto asked = [&] {
+    std::size_t n = 0;
+    for (const auto& r : service_->requests()) n += r.method == "GET" && r.path == kPath;
+    return n;
+  };
+  const auto before = asked();
+  auto slow = FakeService::Response::json(200, registration(false).dump());
+  slow.delay = 400ms;
+  service_->route("GET", kPath, slow);
+  ASSERT_TRUE(sensitive("company_signup_reload"));
+  click("company_signup_reload");
+  EXPECT_FALSE(sensitive("company_signup_reload"));
+  click("company_signup_reload");
+  ASSERT_TRUE(support::pumpUntil([&] { return sensitive("company_signup_reload"); }, 10s));
+  EXPECT_EQ(asked(), before + 1) << "the second press sent nothing";
+  EXPECT_NE(widget("company_signup_approve_3"), nullptr);
+}
+
+}  // namespace

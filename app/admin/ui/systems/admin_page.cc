@@ -183,14 +183,16 @@ Gtk::Widget* makeRecordCard(const std::string& name, const std::string& icon,
 AdminListPage::AdminListPage(common::ui::AppScope& scope, const std::string& name,
                              std::function<void()> onBack, const texts::TextRow& title,
                              const texts::TextRow& add)
-    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
+    : ServerPage(common::ui::localizationsOf(scope),
+                 {.name = name,
+                  .title = std::string(common::ui::localizationsOf(scope).text(title)),
+                  .onBack = std::move(onBack),
+                  .refreshName = name + "-refresh",
+                  .refreshLabel = std::string(common::ui::localizationsOf(scope).text(t::kRefresh)),
+                  .bodyBorder = 0,
+                  .bodySpacing = 8}),
       scope_(scope),
-      name_(name),
-      header_(name, std::move(onBack)) {
-  set_name(name);
-  set_hexpand(true);
-  set_vexpand(true);
-  header_.setTitle(say(title), texts());
+      name_(name) {
   add_.set_name(name + "-add");
   add_.set_image_from_icon_name("list-add-symbolic", Gtk::ICON_SIZE_BUTTON);
   add_.set_always_show_image(true);
@@ -198,35 +200,29 @@ AdminListPage::AdminListPage(common::ui::AppScope& scope, const std::string& nam
   add_.signal_clicked().connect([this] {
     if (addRun_) addRun_();
   });
-  header_.pack_end(add_, Gtk::PACK_SHRINK);
-  common::ui::packRefreshButton(header_, refresh_, name + "-refresh", say(t::kRefresh), [this] {
-    if (reload_) reload_();
-  });
-  pack_start(header_, Gtk::PACK_SHRINK);
-  scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  holder_.set_border_width(12);
-  common::ui::addScrolled(scroller_, holder_);
-  pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
-  show_all();
+  // The add button stands at the header's very end, Refresh before it: of the parts packed at
+  // the end, the first in the box's list is the outermost.
+  header().pack_end(add_, Gtk::PACK_SHRINK);
+  header().reorder_child(add_, 0);
+  column().set_vexpand(true);
 }
 
 void AdminListPage::connect(std::function<void()> reload, std::function<void()> add) {
-  reload_ = std::move(reload);
   addRun_ = std::move(add);
+  begin({.reload = std::move(reload), .busy = [this] { return busy_; }});
 }
 
 void AdminListPage::showBody(bool access, bool busy, bool hasRecords, const texts::TextRow* empty,
                              const std::function<void(Gtk::Box& list)>& fill) {
   // Without the right the page is only the refusal and the way back: no actions.
-  refresh_.set_visible(access);
+  refreshButton().set_visible(access);
   add_.set_visible(access);
-  cards::ui::keepingFocus(*this, [&] {
-    if (body_) holder_.remove(*body_);
-    auto body = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
+  busy_ = busy;
+  shown_ = [&, access, busy, hasRecords, empty](Gtk::Box& body) {
     const auto centred = [&](Gtk::Widget& widget) {
       widget.set_valign(Gtk::ALIGN_CENTER);
       widget.set_vexpand(true);
-      body->pack_start(widget, Gtk::PACK_EXPAND_WIDGET);
+      body.pack_start(widget, Gtk::PACK_EXPAND_WIDGET);
     };
     if (!access) {
       auto* refused =
@@ -246,13 +242,17 @@ void AdminListPage::showBody(bool access, bool busy, bool hasRecords, const text
         centred(*none);
       }
     } else {
-      fill(*body);
+      fill(body);
     }
-    holder_.set_vexpand(true);
-    holder_.pack_start(*body, Gtk::PACK_EXPAND_WIDGET);
-    body->show_all();
-    body_ = std::move(body);
-  });
+  };
+  rebuildNow();
+  shown_ = nullptr;  // `fill` is the caller's, gone after this call
+}
+
+void AdminListPage::buildBody(Gtk::Box& body) {
+  for (auto* child : body.get_children()) body.remove(*child);  // managed: gone
+  if (shown_) shown_(body);
+  body.show_all();
 }
 
 }  // namespace admin::ui

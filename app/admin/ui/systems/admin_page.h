@@ -14,7 +14,7 @@
 
 #include "account/ui/area/account_area_widgets.h"
 #include "cards/ui/busy_indicator.h"
-#include "cards/ui/page_start.h"
+#include "cards/ui/server_page.h"
 #include "common/texts/text_row.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
@@ -69,33 +69,35 @@ Gtk::Widget* makeRecordCard(const std::string& name, const std::string& icon,
                             const std::string& menuName, const std::string& menuTooltip,
                             std::vector<CardAction> actions, const std::string& actionIcon = {});
 
-class AdminListPage : public Gtk::Box {
+class AdminListPage : public cards::ui::ServerPage {
  protected:
   AdminListPage(common::ui::AppScope& scope, const std::string& name, std::function<void()> onBack,
                 const texts::TextRow& title, const texts::TextRow& add);
 
-  // The body: the refusal without access (and no header buttons), else the indicator while
-  // busy, else `empty` (none: nothing) without records, else the cards `fill` packs.
+  // The body, made at once: the refusal without access (and no header buttons), else the
+  // indicator while busy, else `empty` (none: nothing) without records, else the cards `fill`
+  // packs. Refresh waits while busy.
   void showBody(bool access, bool busy, bool hasRecords, const texts::TextRow* empty,
                 const std::function<void(Gtk::Box& list)>& fill);
-  // Refresh and the add button run these.
+  // Refresh and the add button run these; the first load runs once the page has drawn.
   void connect(std::function<void()> reload, std::function<void()> add);
   const texts::AppLocalizations& texts() const { return common::ui::localizationsOf(scope_); }
   std::string say(const texts::TextRow& row) const { return std::string(texts().text(row)); }
 
   common::ui::AppScope& scope_;
-  cards::ui::PageStart start_;
 
  private:
+  void buildBody(Gtk::Box& body) override;
+  // The whole page: a focused header button keeps the focus too.
+  Gtk::Widget& focusRoot() override { return *this; }
+  cards::ui::FocusReturn focusReturn() override { return {}; }
+
   std::string name_;
-  common::ui::PageHeader header_;
-  Gtk::Button refresh_;
   Gtk::Button add_;
-  Gtk::ScrolledWindow scroller_;
-  Gtk::Box holder_{Gtk::ORIENTATION_VERTICAL, 0};
-  std::unique_ptr<Gtk::Widget> body_;
-  std::function<void()> reload_;
   std::function<void()> addRun_;
+  bool busy_ = false;
+  // What the next rebuild shows; set by showBody just before it.
+  std::function<void(Gtk::Box& body)> shown_;
 };
 
 }  // namespace admin::ui

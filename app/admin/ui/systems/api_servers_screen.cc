@@ -34,7 +34,6 @@ ApiServersScreen::ApiServersScreen(common::ui::AppScope& scope, std::function<vo
           [this] { edit(std::nullopt, adminRegionFormFromRecord(nullptr)); });
   changes_ = list_->observe([this] { render(); });
   render();
-  start_.afterFirstFrame([this] { list_->load(); });
 }
 
 ApiServersScreen::~ApiServersScreen() {

@@ -41,7 +41,6 @@ AppReleasesScreen::AppReleasesScreen(common::ui::AppScope& scope, std::function<
       [this] { edit(std::nullopt, ReleaseDialogMode::Add, appReleaseFormFromRecord(nullptr)); });
   changes_ = list_->observe([this] { render(); });
   render();
-  start_.afterFirstFrame([this] { list_->load(); });
 }
 
 AppReleasesScreen::~AppReleasesScreen() {

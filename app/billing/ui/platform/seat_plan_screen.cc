@@ -160,39 +160,34 @@ void PlatformPaymentDialog::update() {
 }
 
 SeatPlanScreen::SeatPlanScreen(common::ui::AppScope& scope)
-    : AccountAreaPage(scope, "seat_plan",
-                      word(t::kTitle, common::ui::localizationsOf(scope).language())),
+    : ServerPage(
+          common::ui::localizationsOf(scope),
+          {.name = "seat_plan",
+           .title = word(t::kTitle, common::ui::localizationsOf(scope).language()),
+           .onBack = [&scope] { scope.navigator.pop(); },
+           .refreshName = "seat_plan_refresh",
+           .refreshLabel = word(t::kRefresh, common::ui::localizationsOf(scope).language())}),
+      scope_(scope),
       language_(common::ui::localizationsOf(scope).language()),
       state_(core::SessionApi(scope.states.session), language_,
              {.message = [&scope](const std::string& text) {
                account::ui::showAreaMessage(scope, text, /*replace=*/true);
              }}) {
-  common::ui::packRefreshButton(header_, reload_, "seat_plan_refresh", word(t::kRefresh, language_),
-                                [this] { state_.load(); });
-  holder_.set_border_width(16);
-  list_.pack_start(holder_, Gtk::PACK_EXPAND_WIDGET);
-  show_all();
-  changes_ = state_.observe([this] { rebuild_.schedule(); });
-  render();
-  start_.afterFirstFrame([this] { state_.load(); });
+  begin({.reload = [this] { state_.load(); },
+         .busy = [this] { return state_.loading(); },
+         .observe = [this](auto listener) { return state_.observe(std::move(listener)); }});
 }
 
 SeatPlanScreen::~SeatPlanScreen() = default;
 
-void SeatPlanScreen::render() {
-  cards::ui::keepingFocus(holder_, [this] { replaceBody(); },
-                          {.fallback = [this]() -> Gtk::Widget* { return &reload_; }});
-}
-
-void SeatPlanScreen::replaceBody() {
-  for (auto* child : holder_.get_children()) holder_.remove(*child);  // managed: gone
-  reload_.set_sensitive(!state_.loading());
+void SeatPlanScreen::buildBody(Gtk::Box& holder) {
+  for (auto* child : holder.get_children()) holder.remove(*child);  // managed: gone
   if (state_.loading()) {
     auto* spinner = cards::ui::busyIndicator("seat_plan_loading", 32);
     spinner->set_halign(Gtk::ALIGN_CENTER);
     spinner->set_valign(Gtk::ALIGN_CENTER);
-    holder_.pack_start(*spinner, Gtk::PACK_EXPAND_WIDGET);
-    holder_.show_all();
+    holder.pack_start(*spinner, Gtk::PACK_EXPAND_WIDGET);
+    holder.show_all();
     return;
   }
   const auto* plan = state_.plan();
@@ -202,24 +197,24 @@ void SeatPlanScreen::replaceBody() {
     text->set_xalign(0.5);
     text->set_halign(Gtk::ALIGN_CENTER);
     text->set_valign(Gtk::ALIGN_CENTER);
-    holder_.pack_start(*text, Gtk::PACK_EXPAND_WIDGET);
-    holder_.show_all();
+    holder.pack_start(*text, Gtk::PACK_EXPAND_WIDGET);
+    holder.show_all();
     return;
   }
   const auto zone = state_.zone();
-  holder_.pack_start(*textLine("seat_plan_intro", word(t::kIntro, language_)), Gtk::PACK_SHRINK);
+  holder.pack_start(*textLine("seat_plan_intro", word(t::kIntro, language_)), Gtk::PACK_SHRINK);
   const auto seats = sp::seatCard(*plan, zone, language_);
-  auto* seatCard = card(holder_, "company_seat_plan_status");
+  auto* seatCard = card(holder, "company_seat_plan_status");
   seatCard->pack_start(*heading("company_seat_plan_title", seats.title), Gtk::PACK_SHRINK);
   std::string lines;
   for (const auto& line : seats.lines) lines += (lines.empty() ? "" : "\n") + line;
   seatCard->pack_start(*textLine("company_seat_plan_lines", lines), Gtk::PACK_SHRINK);
   if (const auto* billing = sp::billedPlatform(*plan)) addFeeSection(*billing);
-  holder_.pack_start(*heading("seat_plan_history", word(t::kHistory, language_)), Gtk::PACK_SHRINK);
+  holder.pack_start(*heading("seat_plan_history", word(t::kHistory, language_)), Gtk::PACK_SHRINK);
   const auto orders = sp::orderRows(*plan, zone, language_);
   if (orders.empty())
-    holder_.pack_start(*textLine("seat_plan_no_orders", word(t::kNoOrders, language_)),
-                       Gtk::PACK_SHRINK);
+    holder.pack_start(*textLine("seat_plan_no_orders", word(t::kNoOrders, language_)),
+                      Gtk::PACK_SHRINK);
   for (const auto& order : orders) {
     auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
     row->set_name(order.key);
@@ -227,18 +222,18 @@ void SeatPlanScreen::replaceBody() {
     auto* subtitle = textLine(order.key + "_subtitle", order.subtitle);
     subtitle->get_style_context()->add_class("dim-label");
     row->pack_start(*subtitle, Gtk::PACK_SHRINK);
-    holder_.pack_start(*row, Gtk::PACK_SHRINK);
+    holder.pack_start(*row, Gtk::PACK_SHRINK);
   }
-  holder_.show_all();
+  holder.show_all();
 }
 
 void SeatPlanScreen::addFeeSection(const json& billing) {
   const auto section = sp::feeSection(billing, state_.zone(), language_);
-  holder_.pack_start(*heading("platform_fee_heading", word(t::kFeeHeading, language_)),
-                     Gtk::PACK_SHRINK);
-  holder_.pack_start(*textLine("platform_fee_price", section.price), Gtk::PACK_SHRINK);
+  body().pack_start(*heading("platform_fee_heading", word(t::kFeeHeading, language_)),
+                    Gtk::PACK_SHRINK);
+  body().pack_start(*textLine("platform_fee_price", section.price), Gtk::PACK_SHRINK);
   if (section.overdue) {
-    auto* overdue = card(holder_, "platform_billing_overdue");
+    auto* overdue = card(body(), "platform_billing_overdue");
     overdue->get_parent()->get_style_context()->add_class("error");
     auto* text = textLine("platform_billing_overdue_text", *section.overdue);
     text->get_style_context()->add_class("error");
@@ -255,25 +250,24 @@ void SeatPlanScreen::addFeeSection(const json& billing) {
     members->signal_clicked().connect(
         [this, month = section.thisMonthMonth] { showMembers(month); });
     row->pack_start(*members, Gtk::PACK_SHRINK);
-    holder_.pack_start(*row, Gtk::PACK_SHRINK);
+    body().pack_start(*row, Gtk::PACK_SHRINK);
   }
   if (section.annual) {
-    auto* annual = card(holder_, "platform_annual_fee");
+    auto* annual = card(body(), "platform_annual_fee");
     annual->pack_start(*heading("platform_annual_fee_title", section.annual->title),
                        Gtk::PACK_SHRINK);
     for (const auto& line : section.annualLines)
       annual->pack_start(*textLine(line.key, line.text), Gtk::PACK_SHRINK);
   }
   if (section.noInvoices)
-    holder_.pack_start(*textLine("platform_fee_no_invoices", *section.noInvoices),
-                       Gtk::PACK_SHRINK);
+    body().pack_start(*textLine("platform_fee_no_invoices", *section.noInvoices), Gtk::PACK_SHRINK);
   const auto& invoices = common::memberOrNull(billing, "invoices");
   std::size_t index = 0;
   for (const auto& invoice : section.invoices) {
     // The cards follow the objects of the list one for one.
     while (index < invoices.size() && !invoices[index].is_object()) ++index;
     const json record = index < invoices.size() ? invoices[index++] : json::object();
-    auto* column = card(holder_, invoice.key);
+    auto* column = card(body(), invoice.key);
     column->pack_start(*heading(invoice.key + "_title", invoice.title), Gtk::PACK_SHRINK);
     auto* status = textLine(invoice.key + "_status", invoice.status);
     if (invoice.overdue) status->get_style_context()->add_class("error");

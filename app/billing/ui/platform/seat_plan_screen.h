@@ -14,8 +14,7 @@
 
 #include "account/ui/area/account_area_widgets.h"
 #include "billing/platform/seat_plan_state.h"
-#include "cards/ui/card_rebuild.h"
-#include "cards/ui/page_start.h"
+#include "cards/ui/server_page.h"
 
 namespace billing::ui {
 
@@ -48,7 +47,7 @@ class PlatformPaymentDialog : public Gtk::Box {
   common::Subscription changes_;
 };
 
-class SeatPlanScreen : public account::ui::AccountAreaPage {
+class SeatPlanScreen : public cards::ui::ServerPage {
  public:
   explicit SeatPlanScreen(common::ui::AppScope& scope);
   ~SeatPlanScreen() override;
@@ -56,19 +55,14 @@ class SeatPlanScreen : public account::ui::AccountAreaPage {
   seat_plan::SeatPlanState& state() { return state_; }
 
  private:
-  void render();
-  void replaceBody();
+  void buildBody(Gtk::Box& holder) override;
   void addFeeSection(const nlohmann::json& billing);
   void showMembers(const std::string& month);
   void openPayment(const nlohmann::json& invoice, const nlohmann::json& billing);
 
+  common::ui::AppScope& scope_;
   ::texts::Language language_;
   seat_plan::SeatPlanState state_;
-  Gtk::Button reload_;
-  Gtk::Box holder_{Gtk::ORIENTATION_VERTICAL, 12};
-  cards::ui::DeferredRebuild rebuild_{[this] { render(); }};
-  common::Subscription changes_;
-  cards::ui::PageStart start_;
   std::shared_ptr<SeatPlanScreen*> self_ = std::make_shared<SeatPlanScreen*>(this);
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "account/ui/area/account_area_widgets.h"
 #include "billing/seats/seat_texts.h"
 #include "billing/ui/page_lines.h"
 #include "billing/ui/seats/seat_dialogs.h"
@@ -40,8 +41,13 @@ Gtk::Button* iconButton(const std::string& name, const std::string& label, const
 
 SubscriptionSeatsScreen::SubscriptionSeatsScreen(common::ui::AppScope& scope,
                                                  SubscriptionSeatsServices services)
-    : AccountAreaPage(scope, "subscription_seats",
-                      say(t::kTitle, common::ui::localizationsOf(scope).language())),
+    : ServerPage(common::ui::localizationsOf(scope),
+                 {.name = "subscription_seats",
+                  .title = say(t::kTitle, common::ui::localizationsOf(scope).language()),
+                  .onBack = [&scope] { scope.navigator.pop(); },
+                  .refreshName = "subscription_seats_refresh",
+                  .refreshLabel = say(t::kRefresh, common::ui::localizationsOf(scope).language())}),
+      scope_(scope),
       language_(common::ui::localizationsOf(scope).language()),
       state_(core::SessionApi(scope.states.session),
              account::BrowserServices{.client = scope.states.session.restClientOrShared(),
@@ -67,42 +73,33 @@ SubscriptionSeatsScreen::SubscriptionSeatsScreen(common::ui::AppScope& scope,
                   [&scope, this](bool hasPassword, auto done) {
                     presentSeatEndDateDialog(scope.modals, language_, hasPassword, std::move(done));
                   }}) {
-  common::ui::packRefreshButton(header_, reload_, "subscription_seats_refresh",
-                                say(t::kRefresh, language_), [this] { state_.load(); });
-  holder_.set_border_width(16);
-  list_.pack_start(holder_, Gtk::PACK_EXPAND_WIDGET);
   // The lists are longer than the window: the keyboard focus scrolls into view.
   for (Gtk::Container* content :
-       {static_cast<Gtk::Container*>(&holder_), static_cast<Gtk::Container*>(&membersTab_),
+       {static_cast<Gtk::Container*>(&body()), static_cast<Gtk::Container*>(&membersTab_),
         static_cast<Gtk::Container*>(&historyTab_)})
-    common::ui::followFocus(*content, scroller_);
-  show_all();
-  changes_ = state_.observe([this] { rebuild_.schedule(); });
-  render();
-  start_.afterFirstFrame([this] { state_.load(); });
+    common::ui::followFocus(*content, scroller());
+  // One load at a time: a second press would only ask again.
+  begin({.reload = [this] { state_.load(); },
+         .busy = [this] { return state_.reloading(); },
+         .observe = [this](auto listener) { return state_.observe(std::move(listener)); }});
 }
 
 SubscriptionSeatsScreen::~SubscriptionSeatsScreen() = default;
 
-void SubscriptionSeatsScreen::render() {
-  cards::ui::keepingFocus(holder_, [this] { replaceBody(); },
-                          {.fallback = [this]() -> Gtk::Widget* { return &reload_; }});
-}
-
-void SubscriptionSeatsScreen::replaceBody() {
+void SubscriptionSeatsScreen::buildBody(Gtk::Box& holder) {
   if (state_.initialLoading()) {
-    for (auto* child : holder_.get_children()) holder_.remove(*child);  // managed: gone
+    for (auto* child : holder.get_children()) holder.remove(*child);  // managed: gone
     auto* spinner = cards::ui::busyIndicator("subscription_seats_loading", 32);
     spinner->set_halign(Gtk::ALIGN_CENTER);
     spinner->set_valign(Gtk::ALIGN_CENTER);
-    holder_.pack_start(*spinner, Gtk::PACK_EXPAND_WIDGET);
-    holder_.show_all();
+    holder.pack_start(*spinner, Gtk::PACK_EXPAND_WIDGET);
+    holder.show_all();
     return;
   }
   // The tabs stand for the page's life once the first load ended; only what they hold is made
   // again.
   if (!tabs_.get_parent()) {
-    for (auto* child : holder_.get_children()) holder_.remove(*child);  // the spinner
+    for (auto* child : holder.get_children()) holder.remove(*child);  // the spinner
     tabs_.set_name("subscription_seats_tabs");
     tabs_.set_halign(Gtk::ALIGN_START);
     membersTab_.set_name("company_member_seats_tab");
@@ -112,12 +109,12 @@ void SubscriptionSeatsScreen::replaceBody() {
     pages_.add(historyTab_, "history", say(t::kHistoryTab, language_));
     pages_.set_visible_child("members");
     tabs_.set_stack(pages_);
-    holder_.pack_start(tabs_, Gtk::PACK_SHRINK);
-    holder_.pack_start(pages_, Gtk::PACK_EXPAND_WIDGET);
+    holder.pack_start(tabs_, Gtk::PACK_SHRINK);
+    holder.pack_start(pages_, Gtk::PACK_EXPAND_WIDGET);
   }
   fillMembersTab();
   fillHistoryTab();
-  holder_.show_all();
+  holder.show_all();
 }
 
 void SubscriptionSeatsScreen::fillMembersTab() {
@@ -206,7 +203,7 @@ void SubscriptionSeatsScreen::addMemberCard(Gtk::Box& tab, const SeatMember& mem
   toggle->property_active().signal_changed().connect([this, toggle, member] {
     state_.toggleMemberSeat(member, toggle->get_active());
     // The switch shows the member's recorded seat until the reload says otherwise.
-    rebuild_.schedule();
+    scheduleRebuild();
   });
   tile->pack_start(*texts, Gtk::PACK_EXPAND_WIDGET);
   tile->pack_start(*toggle, Gtk::PACK_SHRINK);

@@ -10,10 +10,9 @@
 
 #include <gtkmm.h>
 
-#include "account/ui/area/account_area_widgets.h"
 #include "billing/seats/subscription_seats_state.h"
-#include "cards/ui/card_rebuild.h"
-#include "cards/ui/page_start.h"
+#include "cards/ui/server_page.h"
+#include "common/ui/shell/app_scope.h"
 
 namespace billing::ui {
 
@@ -23,7 +22,7 @@ struct SubscriptionSeatsServices {
   std::function<void(const std::string& url, std::function<void(bool)> done)> openBrowser{};
 };
 
-class SubscriptionSeatsScreen : public account::ui::AccountAreaPage {
+class SubscriptionSeatsScreen : public cards::ui::ServerPage {
  public:
   SubscriptionSeatsScreen(common::ui::AppScope& scope, SubscriptionSeatsServices services);
   ~SubscriptionSeatsScreen() override;
@@ -31,8 +30,7 @@ class SubscriptionSeatsScreen : public account::ui::AccountAreaPage {
   SubscriptionSeatsState& state() { return state_; }
 
  private:
-  void render();
-  void replaceBody();
+  void buildBody(Gtk::Box& holder) override;
   void fillMembersTab();
   void fillHistoryTab();
   void addPlanCard(Gtk::Box& tab);
@@ -40,18 +38,14 @@ class SubscriptionSeatsScreen : public account::ui::AccountAreaPage {
   void addMemberCard(Gtk::Box& tab, const SeatMember& member);
   void addPagingBar(Gtk::Box& tab, const std::string& prefix, bool members);
 
+  common::ui::AppScope& scope_;
   ::texts::Language language_;
   SubscriptionSeatsState state_;
-  Gtk::Button reload_;
-  Gtk::Box holder_{Gtk::ORIENTATION_VERTICAL, 12};
   // The two tabs: a switcher over the stack of the lists.
   Gtk::StackSwitcher tabs_;
   Gtk::Stack pages_;
   Gtk::Box membersTab_{Gtk::ORIENTATION_VERTICAL, 12};
   Gtk::Box historyTab_{Gtk::ORIENTATION_VERTICAL, 8};
-  cards::ui::DeferredRebuild rebuild_{[this] { render(); }};
-  common::Subscription changes_;
-  cards::ui::PageStart start_;
 };
 
 }  // namespace billing::ui

@@ -47,8 +47,14 @@ void askRejectSignUp(common::ui::AppScope& scope, const std::string& email,
 }
 
 SignUpApprovalScreen::SignUpApprovalScreen(common::ui::AppScope& scope)
-    : AccountAreaPage(scope, "company_signup_approval",
-                      std::string(st::kTitle.form(common::ui::localizationsOf(scope).language()))),
+    : ServerPage(
+          common::ui::localizationsOf(scope),
+          {.name = "company_signup_approval",
+           .title = std::string(st::kTitle.form(common::ui::localizationsOf(scope).language())),
+           .onBack = [&scope] { scope.navigator.pop(); },
+           .refreshName = "company_signup_reload",
+           .refreshLabel =
+               std::string(st::kRefresh.form(common::ui::localizationsOf(scope).language()))}),
       language_(common::ui::localizationsOf(scope).language()),
       state_(
           core::SessionApi(scope.states.session), language_,
@@ -58,38 +64,29 @@ SignUpApprovalScreen::SignUpApprovalScreen(common::ui::AppScope& scope)
           [&scope](const std::string& email, std::function<void(bool)> answer) {
             askRejectSignUp(scope, email, std::move(answer));
           }) {
-  common::ui::packRefreshButton(header_, reload_, "company_signup_reload",
-                                std::string(st::kRefresh.form(language_)),
-                                [this] { state_.load(); });
-  holder_.set_border_width(16);
-  list_.pack_start(holder_, Gtk::PACK_EXPAND_WIDGET);
-  show_all();
-  changes_ = state_.observe([this] { rebuild_.schedule(); });
-  render();
-  start_.afterFirstFrame([this] { state_.load(); });
+  // One load at a time: a second press would only ask again.
+  begin({.reload = [this] { state_.load(); },
+         .busy = [this] { return state_.reloading(); },
+         .observe = [this](auto listener) { return state_.observe(std::move(listener)); }});
 }
 
 SignUpApprovalScreen::~SignUpApprovalScreen() = default;
 
-void SignUpApprovalScreen::render() {
-  cards::ui::keepingFocus(holder_, [this] { replaceBody(); }, {.keyPrefix = "company_signup_"});
-}
-
-void SignUpApprovalScreen::replaceBody() {
-  for (auto* child : holder_.get_children()) holder_.remove(*child);  // managed: gone
+void SignUpApprovalScreen::buildBody(Gtk::Box& holder) {
+  for (auto* child : holder.get_children()) holder.remove(*child);  // managed: gone
   if (state_.loading()) {
     auto* spinner = cards::ui::busyIndicator("company_signup_loading", 24);
     spinner->set_halign(Gtk::ALIGN_CENTER);
-    holder_.pack_start(*spinner, Gtk::PACK_SHRINK);
-    holder_.show_all();
+    holder.pack_start(*spinner, Gtk::PACK_SHRINK);
+    holder.show_all();
     return;
   }
   const auto& registration = state_.registration();
-  holder_.pack_start(
+  holder.pack_start(
       *textLine("company_signup_explanation", std::string(st::kExplanation.form(language_))),
       Gtk::PACK_SHRINK);
   if (registration.platform)
-    holder_.pack_start(
+    holder.pack_start(
         *textLine("company_signup_platform_note", std::string(st::kPlatformNote.form(language_))),
         Gtk::PACK_SHRINK);
   auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
@@ -111,20 +108,20 @@ void SignUpApprovalScreen::replaceBody() {
       false);
   row->pack_start(*title, Gtk::PACK_EXPAND_WIDGET);
   row->pack_end(*toggle, Gtk::PACK_SHRINK);
-  holder_.pack_start(*row, Gtk::PACK_SHRINK);
+  holder.pack_start(*row, Gtk::PACK_SHRINK);
   auto* heading =
       textLine("company_signup_waiting_heading", std::string(st::kWaitingHeading.form(language_)));
   heading->get_style_context()->add_class("title-4");
-  holder_.pack_start(*heading, Gtk::PACK_SHRINK);
+  holder.pack_start(*heading, Gtk::PACK_SHRINK);
   if (registration.pending.empty()) {
-    holder_.pack_start(
+    holder.pack_start(
         *textLine("company_signup_none_pending", std::string(st::kNonePending.form(language_))),
         Gtk::PACK_SHRINK);
   } else {
     for (const auto& signUp : registration.pending)
-      holder_.pack_start(*card(signUp), Gtk::PACK_SHRINK);
+      holder.pack_start(*card(signUp), Gtk::PACK_SHRINK);
   }
-  holder_.show_all();
+  holder.show_all();
 }
 
 Gtk::Widget* SignUpApprovalScreen::card(const PendingSignUp& signUp) {

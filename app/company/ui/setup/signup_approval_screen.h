@@ -8,13 +8,12 @@
 #include <gtkmm.h>
 
 #include "account/ui/area/account_area_widgets.h"
-#include "cards/ui/card_rebuild.h"
-#include "cards/ui/page_start.h"
+#include "cards/ui/server_page.h"
 #include "company/setup/signup_approval.h"
 
 namespace company::ui {
 
-class SignUpApprovalScreen : public account::ui::AccountAreaPage {
+class SignUpApprovalScreen : public cards::ui::ServerPage {
  public:
   explicit SignUpApprovalScreen(common::ui::AppScope& scope);
   ~SignUpApprovalScreen() override;
@@ -22,17 +21,12 @@ class SignUpApprovalScreen : public account::ui::AccountAreaPage {
   SignUpApprovalState& state() { return state_; }
 
  private:
-  void render();
-  void replaceBody();
+  void buildBody(Gtk::Box& holder) override;
+  cards::ui::FocusReturn focusReturn() override { return {.keyPrefix = "company_signup_"}; }
   Gtk::Widget* card(const PendingSignUp& signUp);
 
   ::texts::Language language_;
   SignUpApprovalState state_;
-  Gtk::Button reload_;
-  Gtk::Box holder_{Gtk::ORIENTATION_VERTICAL, 12};
-  cards::ui::DeferredRebuild rebuild_{[this] { render(); }};
-  common::Subscription changes_;
-  cards::ui::PageStart start_;
 };
 
 // The question before a rejection; answers true only for "Reject".

@@ -171,3 +171,26 @@ TEST_F(SeatsScreenTest, TheCreditNoteDialogAsksDaysOnlyToShorten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SeatsScreenTest, RefreshWaitsForTheLoadItStarted) {
+  open("company_seat_7");
+  const auto asked = [&] {
+    std::size_t n = 0;
+    for (const auto& r : service_->requests()) n += r.path == "/company/subscription";
+    return n;
+  };
+  const auto before = asked();
+  auto slow = FakeService::Response::json(200, subscription().dump());
+  slow.delay = 400ms;
+  service_->route("GET", "/company/subscription", slow);
+  ASSERT_TRUE(sensitive("subscription_seats_refresh"));
+  gtk_button_clicked(GTK_BUTTON(widget("subscription_seats_refresh")));
+  EXPECT_FALSE(sensitive("subscription_seats_refresh"));
+  gtk_button_clicked(GTK_BUTTON(widget("subscription_seats_refresh")));
+  ASSERT_TRUE(support::pumpUntil([&] { return sensitive("subscription_seats_refresh"); }, 10s));
+  EXPECT_EQ(asked(), before + 1) << "the second press sent nothing";
+}
+
+}  // namespace

@@ -30,7 +30,6 @@ MacdPresetsScreen::MacdPresetsScreen(common::ui::AppScope& scope, std::function<
   connect([this] { state_->load(); }, [this] { edit(initMacdPresetEditor(nullptr)); });
   subscriptions_.push_back(state_->observe([this] { render(); }));
   render();
-  start_.afterFirstFrame([this] { state_->load(); });
 }
 
 MacdPresetsScreen::~MacdPresetsScreen() {
