@@ -471,6 +471,11 @@ void UsersAdminScreen::place() {
       row->outer.get_preferred_size(minimum, natural);
       heights_[index] = minimum.height;
       kindHeights_.emplace_back(kind, minimum.height);
+      // The list is never narrower than a row can be, as a viewport around the rows would be.
+      int narrowest = 0, widest = 0, least = 0, tall = 0;
+      row->line.get_preferred_width(narrowest, widest);
+      list_.get_size_request(least, tall);
+      if (narrowest > least) list_.set_size_request(narrowest, -1);
       offsetsStale_ = true;
     }
     if (!offsetsStale_) break;

@@ -294,4 +294,18 @@ TEST_F(UsersAdminListTest, TabAndShiftTabGoThroughEveryAccountPastTheRowsKept) {
   EXPECT_EQ(tab(GTK_DIR_TAB_FORWARD), stops[1]);
 }
 
+TEST_F(UsersAdminListTest, ANarrowWindowLeavesEveryRowWhole) {
+  if (IsSkipped()) return;
+  serve(manyUsers(40));
+  open();
+  window_->resize(200, 720);
+  support::pumpFor(100ms);
+  // The window keeps its rows' width: the last button of a row still stands inside the list.
+  int x = 0, y = 0;
+  auto* button = Glib::wrap(find("user_active_4"));
+  ASSERT_TRUE(button->translate_coordinates(screen_->scroller(), 0, 0, x, y));
+  EXPECT_LE(x + button->get_allocated_width(), screen_->scroller().get_allocated_width());
+  EXPECT_EQ(placed().front().id, 1);
+}
+
 }  // namespace
