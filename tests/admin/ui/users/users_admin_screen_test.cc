@@ -308,4 +308,17 @@ TEST_F(UsersAdminListTest, ANarrowWindowLeavesEveryRowWhole) {
   EXPECT_EQ(placed().front().id, 1);
 }
 
+TEST_F(UsersAdminListTest, AnEmptyAnswerShowsItsTextAndThenTheRowsOfTheNextOne) {
+  if (IsSkipped()) return;
+  serve(json::array());
+  open();
+  EXPECT_TRUE(mapped("users_admin_empty"));
+  EXPECT_FALSE(mapped("users_admin_list"));
+  serve(manyUsers(3));
+  click("users_admin_refresh");
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("users_admin_row_3"); }));
+  EXPECT_FALSE(mapped("users_admin_empty"));
+  EXPECT_EQ(placed().size(), 3u);
+}
+
 }  // namespace
