@@ -1,6 +1,9 @@
 #include "admin/ui/users/users_admin_screen.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <unordered_map>
 #include <utility>
 
 #include "account/ui/area/account_area_widgets.h"
@@ -76,20 +79,75 @@ common::ui::AppChip* badge(const std::string& label, const char* icon, common::A
   return Gtk::make_managed<common::ui::AppChip>(std::move(config));
 }
 
-Gtk::Button* iconButton(const std::string& name, const char* icon, const std::string& tooltip,
-                        std::optional<common::Argb> colour, std::function<void()> clicked) {
-  auto* button = Gtk::make_managed<Gtk::Button>();
-  button->set_name(name);
-  button->set_relief(Gtk::RELIEF_NONE);
-  button->set_valign(Gtk::ALIGN_CENTER);
-  auto* image = Gtk::make_managed<Gtk::Image>();
-  image->set_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
-  if (colour) common::ui::shareWidgetCss(*image, "* { color: " + hex(*colour) + "; }");
-  button->add(*image);
-  button->set_tooltip_text(tooltip);
-  button->get_accessible()->set_name(tooltip);
-  button->signal_clicked().connect(std::move(clicked));
-  return button;
+// One provider per colour for the whole run: a kept row's icon changes colour with its account.
+GtkStyleProvider* colourProvider(common::Argb colour) {
+  static std::unordered_map<common::Argb, GtkCssProvider*> providers;
+  auto& provider = providers[colour];
+  if (!provider) {
+    provider = gtk_css_provider_new();
+    const auto css = "* { color: " + hex(colour) + "; }";
+    gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
+  }
+  return GTK_STYLE_PROVIDER(provider);
+}
+
+void tint(Gtk::Widget& widget, std::optional<common::Argb>& now, std::optional<common::Argb> want) {
+  if (now == want) return;
+  auto* context = gtk_widget_get_style_context(widget.gobj());
+  if (now) gtk_style_context_remove_provider(context, colourProvider(*now));
+  if (want)
+    gtk_style_context_add_provider(context, colourProvider(*want),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+  now = want;
+}
+
+template <typename Widget>
+void setName(Widget& widget, const std::string& name) {
+  if (widget.get_name().raw() != name) widget.set_name(name);
+}
+
+void setText(Gtk::Label& label, const std::string& text) {
+  if (label.get_text().raw() != text) label.set_text(text);
+}
+
+// A row's action button: its icon, colour and name follow the account the row shows.
+struct Action {
+  Gtk::Button button;
+  Gtk::Image image;
+  std::optional<common::Argb> colour;
+  std::string icon, tooltip;
+
+  explicit Action(std::function<void()> clicked) {
+    button.set_relief(Gtk::RELIEF_NONE);
+    button.set_valign(Gtk::ALIGN_CENTER);
+    button.add(image);
+    button.signal_clicked().connect(std::move(clicked));
+  }
+  void set(const std::string& name, const char* iconName, const std::string& text,
+           std::optional<common::Argb> tinted) {
+    setName(button, name);
+    if (icon != iconName) {
+      icon = iconName;
+      image.set_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
+    }
+    tint(image, colour, tinted);
+    if (tooltip != text) {
+      tooltip = text;
+      button.set_tooltip_text(tooltip);
+      button.get_accessible()->set_name(tooltip);
+    }
+    button.show();
+  }
+  void hide() {
+    button.hide();
+    setName(button, "users_admin_spare");
+  }
+};
+
+// Shows or hides a badge: its flow box cell, so a hidden one leaves no gap.
+void showBadge(common::ui::AppChip* chip, bool shown) {
+  if (auto* cell = chip->get_parent(); cell && cell->get_visible() != shown)
+    cell->set_visible(shown);
 }
 
 }  // namespace
@@ -161,17 +219,22 @@ UsersAdminScreen::UsersAdminScreen(common::ui::AppScope& scope, std::string sear
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller_.set_vexpand(true);
   list_.set_name("users_admin_list");
+  // Tab scrolls to the focused row, and so on to the accounts past the rows kept.
+  list_.set_focus_vadjustment(scroller_.get_vadjustment());
+  list_.signal_size_allocate().connect([this](Gtk::Allocation& allocation) {
+    if (allocation.get_width() != width_) queuePlace();
+  });
   empty_.set_name("users_admin_empty");
   empty_.set_text(say(scope_, t::kNoUsers));
   empty_.set_vexpand(true);
   empty_.set_valign(Gtk::ALIGN_CENTER);
   empty_.set_no_show_all(true);
-  list_.pack_start(empty_, Gtk::PACK_EXPAND_WIDGET);
+  pack_start(empty_, Gtk::PACK_EXPAND_WIDGET);
   common::ui::addScrolled(scroller_, list_);
   pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
   auto adjustment = scroller_.get_vadjustment();
-  adjustment->signal_value_changed().connect([this] { maybeBuildMore(); });
-  adjustment->signal_changed().connect([this] { maybeBuildMore(); });
+  adjustment->signal_value_changed().connect([this] { queuePlace(); });
+  adjustment->signal_changed().connect([this] { queuePlace(); });
 
   show_all();
   auto api = client ? core::SessionApi(scope_.states.session, *client)
@@ -204,6 +267,28 @@ UsersAdminScreen::UsersAdminScreen(common::ui::AppScope& scope, std::string sear
 
 UsersAdminScreen::~UsersAdminScreen() = default;
 
+struct UsersAdminScreen::Row {
+  Gtk::Box outer{Gtk::ORIENTATION_VERTICAL, 0};
+  Gtk::Box line{Gtk::ORIENTATION_HORIZONTAL, 12};
+  Gtk::Separator separator;
+  Gtk::Image avatar;
+  bool adminAvatar = false;
+  Gtk::Box column{Gtk::ORIENTATION_VERTICAL, 4};
+  Gtk::Label email;
+  Gtk::FlowBox* badges = nullptr;
+  common::ui::AppChip *active = nullptr, *inactive = nullptr, *administrator = nullptr,
+                      *user = nullptr, *telegram = nullptr, *subadmin = nullptr, *vip = nullptr,
+                      *pending = nullptr, *totp = nullptr;
+  std::array<common::ui::AppChip*, 5> risk{};  // by level, made when first shown
+  Gtk::Box expiryLine{Gtk::ORIENTATION_HORIZONTAL, 4};
+  Gtk::Image expiryIcon;
+  Gtk::Label expiry;
+  Gtk::Box buttons{Gtk::ORIENTATION_HORIZONTAL, 0};
+  std::unique_ptr<Action> deviceRisk, auditLog, resetTotp, vipAction, subadminAction, activeAction;
+  std::optional<std::size_t> account;
+  int y = -1;
+};
+
 void UsersAdminScreen::render() {
   rendering_ = true;
   const auto& filters = state_->filters();
@@ -215,181 +300,364 @@ void UsersAdminScreen::render() {
   rendering_ = false;
   const bool busy = state_->busy();
   busy_.setBusy(busy);
-  scroller_.set_visible(!busy);
   if (state_->listVersion() != shownVersion_) rebuildRows();
-  empty_.set_visible(shown_.empty());
+  scroller_.set_visible(!busy && !shown_.empty());
+  empty_.set_visible(!busy && shown_.empty());
 }
 
 void UsersAdminScreen::rebuildRows() {
   shownVersion_ = state_->listVersion();
   const auto& users = state_->users();
-  if (users.size() == shown_.size() && built_ > 0) {
-    // The same accounts, some replaced by an action's answer: only those are made again.
+  if (users.size() == shown_.size() && !shown_.empty()) {
+    // The same accounts, some replaced by an action's answer: only their rows are set again.
     cards::ui::keepingFocus(*this, [this, &users] {
-      for (std::size_t i = 0; i < built_; ++i) {
+      for (std::size_t i = 0; i < users.size(); ++i) {
         if (users[i] == shown_[i]) continue;
-        auto& slot = rows_[i];
-        slot.chunk->remove(*slot.row);
-        slot.row = Gtk::manage(makeRow(users[i], i).release());
-        slot.chunk->pack_start(*slot.row, Gtk::PACK_SHRINK);
-        slot.chunk->reorder_child(*slot.row, slot.position);
-        slot.row->show_all();
+        shown_[i] = users[i];
+        heights_[i] = 0;
+        offsetsStale_ = true;
+        if (auto* row = rowOf_[i]) bind(*row, i);
       }
     });
-    shown_ = users;
+    queuePlace();
     return;
   }
-  for (auto* child : list_.get_children())
-    if (child != &empty_) list_.remove(*child);
-  rows_.clear();
-  group_ = nullptr;
-  built_ = 0;
+  for (auto& row : pool_) unbind(*row);
   shown_ = users;
+  rowOf_.assign(shown_.size(), nullptr);
+  heights_.assign(shown_.size(), 0);
+  offsets_.clear();
+  offsetsStale_ = true;
   scroller_.get_vadjustment()->set_value(0);
-  buildMore(kFirstRows);
+  place();
 }
 
-void UsersAdminScreen::buildMore(std::size_t count) {
-  const auto target = std::min(shown_.size(), built_ + count);
-  if (built_ >= target) return;
-  // One box per step: the list lays out a few dozen boxes however many rows it holds, and a
-  // step leaves the boxes before it as they were.
-  auto* chunk = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
-  for (int position = 0; built_ < target; ++built_) {
-    auto* row = Gtk::manage(makeRow(shown_[built_], built_).release());
-    rows_.push_back({chunk, row, position++});
-    chunk->pack_start(*row, Gtk::PACK_SHRINK);
-  }
-  // Groups of a few steps' boxes: a box that gains a child restyles its other children, so no
-  // box here ever holds more than a few dozen.
-  if (!group_ || ++groupSize_ > kStepsPerGroup) {
-    group_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
-    list_.pack_start(*group_, Gtk::PACK_SHRINK);
-    group_->show();
-    groupSize_ = 1;
-  }
-  group_->pack_start(*chunk, Gtk::PACK_SHRINK);
-  chunk->show_all();
-}
-
-std::size_t UsersAdminScreen::rowsWanted() const {
-  if (built_ >= shown_.size()) return 0;
-  auto adjustment = scroller_.get_vadjustment();
-  const double page = adjustment->get_page_size(), upper = adjustment->get_upper();
-  // Not laid out yet: the first rows wait for their allocation.
-  if (page <= 0 || upper <= 0 || built_ == 0) return 0;
-  // Rows for two pages beyond the view, by the height the rows made so far take.
-  const double missing = adjustment->get_value() + 3 * page - upper;
-  if (missing <= 0) return 0;
-  const double perRow = upper / static_cast<double>(built_);
-  return std::max<std::size_t>(kRowStep, static_cast<std::size_t>(missing / perRow) + 1);
-}
-
-void UsersAdminScreen::maybeBuildMore() {
-  if (rowsWanted() == 0 || moreQueued_) return;
-  moreQueued_ = true;
-  // Never inside the allocation that told of the change.
+void UsersAdminScreen::queuePlace() {
+  if (placeQueued_) return;
+  placeQueued_ = true;
+  // Never inside the allocation or the scroll that told of the change.
   cards::ui::afterThisHandler(*this, [this] {
-    moreQueued_ = false;
-    if (const auto wanted = rowsWanted()) buildMore(wanted);
+    placeQueued_ = false;
+    place();
   });
 }
 
-std::unique_ptr<Gtk::Widget> UsersAdminScreen::makeRow(const PlatformUser& user,
-                                                       std::size_t index) {
-  const auto suffix = user.id ? std::to_string(*user.id) : "row" + std::to_string(index);
-  auto outer = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
-  outer->set_name("users_admin_row_" + suffix);
-  auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
-  row->set_border_width(8);
-  outer->pack_start(*row, Gtk::PACK_SHRINK);
-  outer->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
+namespace {
 
-  auto* avatar = Gtk::make_managed<Gtk::Image>();
-  avatar->set_from_icon_name(user.admin ? "security-high-symbolic" : "avatar-default-symbolic",
-                             Gtk::ICON_SIZE_DND);
-  avatar->set_valign(Gtk::ALIGN_START);
-  row->pack_start(*avatar, Gtk::PACK_SHRINK);
+constexpr int kGuessedHeight = 80;
 
-  auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
-  auto* email = Gtk::make_managed<Gtk::Label>(user.email);
-  email->set_name("users_admin_email_" + suffix);
-  email->set_xalign(0);
-  email->set_line_wrap(true);
-  email->set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
-  email->set_lines(2);
-  email->set_ellipsize(Pango::ELLIPSIZE_END);
-  column->pack_start(*email, Gtk::PACK_SHRINK);
+// Rows of one kind (as many badges, the expiry line or not) stand as high as each other.
+int kindOf(const PlatformUser& user) {
+  const int badges = 2 + user.telegramSubscribed + user.subadmin + (user.vipLevel > 0) +
+                     user.approvalPending + user.totpEnabled + (user.riskLevel != "NONE");
+  return badges * 2 + (user.vipLevel > 0);
+}
+
+}  // namespace
+
+int UsersAdminScreen::heightOf(std::size_t index) const {
+  if (heights_[index] > 0) return heights_[index];
+  const int kind = kindOf(shown_[index]);
+  for (const auto& [known, height] : kindHeights_)
+    if (known == kind) return height;
+  return kindHeights_.empty() ? kGuessedHeight : kindHeights_.front().second;
+}
+
+std::size_t UsersAdminScreen::indexAt(double y) const {
+  const auto after =
+      std::upper_bound(offsets_.begin(), offsets_.end(), static_cast<int>(std::max(0.0, y)));
+  const auto index =
+      static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - offsets_.begin() - 1, 0));
+  return std::min(index, shown_.size() - 1);
+}
+
+UsersAdminScreen::Row* UsersAdminScreen::focusedRow() {
+  auto* child = list_.get_focus_child();
+  if (!child) return nullptr;
+  for (auto& row : pool_)
+    if (&row->outer == child) return row.get();
+  return nullptr;
+}
+
+void UsersAdminScreen::place() {
+  const int width = list_.get_allocated_width();
+  if (width <= 1) return;  // the first allocation asks again
+  if (width != width_) {
+    width_ = width;
+    for (auto& row : pool_) row->outer.set_size_request(width_, -1);
+    std::fill(heights_.begin(), heights_.end(), 0);
+    kindHeights_.clear();
+    offsetsStale_ = true;
+  }
+  const std::size_t count = shown_.size();
+  if (count == 0) {
+    for (auto& row : pool_) unbind(*row);
+    list_.set_size(width_, 0);
+    return;
+  }
+  auto adjustment = scroller_.get_vadjustment();
+  // New heights move the rows below them: the account at the top of the view stays there.
+  const auto settleOffsets = [&] {
+    if (!offsetsStale_) return;
+    const double value = adjustment->get_value();
+    std::size_t anchor = 0;
+    double into = 0;
+    if (offsets_.size() == count + 1) {
+      anchor = indexAt(value);
+      into = value - offsets_[anchor];
+    }
+    offsets_.resize(count + 1);
+    offsets_[0] = 0;
+    for (std::size_t i = 0; i < count; ++i) offsets_[i + 1] = offsets_[i] + heightOf(i);
+    offsetsStale_ = false;
+    list_.set_size(width_, offsets_[count]);
+    const double wanted = std::min<double>(offsets_[anchor] + into, offsets_[count]);
+    if (wanted != value) adjustment->set_value(wanted);
+  };
+  for (int pass = 0; pass < 4; ++pass) {
+    settleOffsets();
+    const double value = adjustment->get_value();
+    double page = adjustment->get_page_size();
+    if (page <= 0) page = list_.get_allocated_height();
+    // A page above and two below the view, and either side of the focused row, so Tab and
+    // Shift+Tab always find the next account's row made.
+    const std::size_t first = indexAt(value - page), last = indexAt(value + 2 * page);
+    auto* focused = focusedRow();
+    std::optional<std::size_t> held;
+    if (focused && focused->account) held = focused->account;
+    const auto wanted = [&](std::size_t i) {
+      return (i >= first && i <= last) || (held && i + 1 >= *held && i <= *held + 1);
+    };
+    std::vector<Row*> spare;
+    for (auto& row : pool_)
+      if (row.get() != focused && (!row->account || !wanted(*row->account)))
+        spare.push_back(row.get());
+    const auto need = [&](std::size_t i) {
+      if (i >= count || rowOf_[i]) return;
+      Row* row = nullptr;
+      if (!spare.empty()) {
+        row = spare.back();
+        spare.pop_back();
+      } else {
+        row = &newRow();
+      }
+      bind(*row, i);
+    };
+    for (std::size_t i = first; i <= last; ++i) need(i);
+    if (held) {
+      if (*held > 0) need(*held - 1);
+      need(*held + 1);
+    }
+    for (auto* row : spare) unbind(*row);
+    // The first row of each kind is measured here; any other is taken to stand as high as its
+    // kind until its allocation tells otherwise.
+    for (auto& row : pool_) {
+      if (!row->account) continue;
+      const auto index = *row->account;
+      const int kind = kindOf(shown_[index]);
+      if (heights_[index] > 0 ||
+          std::ranges::any_of(kindHeights_, [kind](const auto& k) { return k.first == kind; }))
+        continue;
+      Gtk::Requisition minimum, natural;
+      row->outer.get_preferred_size(minimum, natural);
+      heights_[index] = minimum.height;
+      kindHeights_.emplace_back(kind, minimum.height);
+      // The list is never narrower than a row can be, as a viewport around the rows would be.
+      int narrowest = 0, widest = 0, least = 0, tall = 0;
+      row->line.get_preferred_width(narrowest, widest);
+      list_.get_size_request(least, tall);
+      if (narrowest > least) list_.set_size_request(narrowest, -1);
+      offsetsStale_ = true;
+    }
+    if (!offsetsStale_) break;
+  }
+  settleOffsets();
+  for (auto& row : pool_) {
+    if (!row->account) continue;
+    const int y = offsets_[*row->account];
+    if (row->y == y) continue;
+    row->y = y;
+    list_.move(row->outer, 0, y);
+  }
+}
+
+UsersAdminScreen::Row& UsersAdminScreen::newRow() {
+  auto made = std::make_unique<Row>();
+  auto& row = *made;
+  row.line.set_border_width(8);
+  row.outer.pack_start(row.line, Gtk::PACK_SHRINK);
+  row.outer.pack_start(row.separator, Gtk::PACK_SHRINK);
+  row.avatar.set_from_icon_name("avatar-default-symbolic", Gtk::ICON_SIZE_DND);
+  row.avatar.set_valign(Gtk::ALIGN_START);
+  row.line.pack_start(row.avatar, Gtk::PACK_SHRINK);
+
+  row.email.set_xalign(0);
+  row.email.set_line_wrap(true);
+  row.email.set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
+  row.email.set_lines(2);
+  row.email.set_ellipsize(Pango::ELLIPSIZE_END);
+  row.column.pack_start(row.email, Gtk::PACK_SHRINK);
 
   const auto colours = common::ui::colorSetOf(*this);
-  auto* badges = common::ui::wrappingRow(6, 4, "users_admin_badges_" + suffix);
-  const auto add = [badges](common::ui::AppChip* chip) { common::ui::addToRow(*badges, *chip); };
-  add(user.active ? badge(say(scope_, t::kActive), "object-select-symbolic",
-                          common::upColor(colours, kGreen, kCriticalColor))
-                  : badge(say(scope_, t::kInactive), "window-close-symbolic",
-                          common::downColor(colours, kGreen, kCriticalColor)));
-  add(user.admin ? badge(say(scope_, t::kAdministrator), "security-high-symbolic", kRoleColour)
-                 : badge(say(scope_, t::kUser), "avatar-default-symbolic", kRoleColour));
-  if (user.telegramSubscribed) add(badge(say(scope_, t::kTelegram), "mail-send-symbolic", kBlue));
-  if (user.subadmin) add(badge(say(scope_, t::kSubAdmin), "security-medium-symbolic", kPurple));
-  if (user.vipLevel > 0)
-    add(badge(say(scope_, user.vipLevel == 2 ? t::kFreeBadge : t::kPremiumBadge),
-              "starred-symbolic", kAmber));
-  if (user.approvalPending)
-    add(badge(say(scope_, t::kPending), "appointment-soon-symbolic", kPendingColour));
-  if (user.totpEnabled)
-    add(badge(say(scope_, t::kTotpEnabled), "channel-secure-symbolic", kTotpColour));
-  if (const auto level = riskLevelOf(user.riskLevel); user.riskLevel != "NONE")
-    add(badge(say(scope_, deviceRiskLabel(level)) + " (" + user.riskScore + ")",
-              "dialog-warning-symbolic", deviceRiskColor(level)));
-  column->pack_start(*badges, Gtk::PACK_SHRINK);
-  if (user.vipLevel > 0) {
-    auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
-    auto* icon = Gtk::make_managed<Gtk::Image>();
-    icon->set_from_icon_name("x-office-calendar-symbolic", Gtk::ICON_SIZE_MENU);
-    const auto expiry = user.expiredOn && !user.expiredOn->empty()
-                            ? formatExpiryUtc(*user.expiredOn)
-                            : say(scope_, t::kNotSet);
-    auto* text = Gtk::make_managed<Gtk::Label>(say(scope_, t::kExpiresOn) + ": " + expiry);
-    text->set_name("users_admin_expiry_" + suffix);
-    text->set_xalign(0);
-    line->pack_start(*icon, Gtk::PACK_SHRINK);
-    line->pack_start(*text, Gtk::PACK_SHRINK);
-    column->pack_start(*line, Gtk::PACK_SHRINK);
-  }
-  row->pack_start(*column, Gtk::PACK_EXPAND_WIDGET);
-
-  auto* buttons = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
-  buttons->set_valign(Gtk::ALIGN_CENTER);
-  const auto put = [buttons](Gtk::Button* button) {
-    buttons->pack_start(*button, Gtk::PACK_SHRINK);
+  row.badges = common::ui::wrappingRow(6, 4);
+  const auto add = [&row](common::ui::AppChip* chip) {
+    common::ui::addToRow(*row.badges, *chip);
+    return chip;
   };
-  put(iconButton("user_device_risk_" + suffix, "computer-symbolic", say(scope_, t::kDeviceRisk), {},
-                 [this, user] { open(true, user); }));
-  put(iconButton("user_audit_log_" + suffix, "document-open-recent-symbolic",
-                 say(scope_, t::kAuditLog), {}, [this, user] { open(false, user); }));
+  row.active = add(badge(say(scope_, t::kActive), "object-select-symbolic",
+                         common::upColor(colours, kGreen, kCriticalColor)));
+  row.inactive = add(badge(say(scope_, t::kInactive), "window-close-symbolic",
+                           common::downColor(colours, kGreen, kCriticalColor)));
+  row.administrator =
+      add(badge(say(scope_, t::kAdministrator), "security-high-symbolic", kRoleColour));
+  row.user = add(badge(say(scope_, t::kUser), "avatar-default-symbolic", kRoleColour));
+  row.telegram = add(badge(say(scope_, t::kTelegram), "mail-send-symbolic", kBlue));
+  row.subadmin = add(badge(say(scope_, t::kSubAdmin), "security-medium-symbolic", kPurple));
+  row.vip = add(badge(say(scope_, t::kPremiumBadge), "starred-symbolic", kAmber));
+  row.pending = add(badge(say(scope_, t::kPending), "appointment-soon-symbolic", kPendingColour));
+  row.totp = add(badge(say(scope_, t::kTotpEnabled), "channel-secure-symbolic", kTotpColour));
+  row.column.pack_start(*row.badges, Gtk::PACK_SHRINK);
+  row.expiryIcon.set_from_icon_name("x-office-calendar-symbolic", Gtk::ICON_SIZE_MENU);
+  row.expiry.set_xalign(0);
+  row.expiryLine.pack_start(row.expiryIcon, Gtk::PACK_SHRINK);
+  row.expiryLine.pack_start(row.expiry, Gtk::PACK_SHRINK);
+  row.column.pack_start(row.expiryLine, Gtk::PACK_SHRINK);
+  row.line.pack_start(row.column, Gtk::PACK_EXPAND_WIDGET);
+
+  row.buttons.set_valign(Gtk::ALIGN_CENTER);
+  const auto action = [this, &row](auto act) {
+    auto made = std::make_unique<Action>([this, &row, act] {
+      if (row.account) act(shown_[*row.account]);
+    });
+    row.buttons.pack_start(made->button, Gtk::PACK_SHRINK);
+    return made;
+  };
+  row.deviceRisk = action([this](const PlatformUser& user) { open(true, user); });
+  row.auditLog = action([this](const PlatformUser& user) { open(false, user); });
+  row.resetTotp =
+      action([this](const PlatformUser& user) { confirm(UserAction::ResetTotp, user); });
+  row.vipAction = action([this](const PlatformUser& user) { confirm(UserAction::Vip, user); });
+  row.subadminAction =
+      action([this](const PlatformUser& user) { confirm(UserAction::SubAdmin, user); });
+  row.activeAction =
+      action([this](const PlatformUser& user) { confirm(UserAction::Active, user); });
+  row.line.pack_start(row.buttons, Gtk::PACK_SHRINK);
+  row.outer.show_all();
+  row.outer.set_size_request(width_, -1);
+  // A row that comes out higher or lower than its place leaves room for has the rows placed
+  // again.
+  row.outer.signal_size_allocate().connect([this, &row](Gtk::Allocation& allocation) {
+    if (!row.account) return;
+    const auto index = *row.account;
+    const int height = allocation.get_height();
+    if (height != heightOf(index)) {
+      offsetsStale_ = true;
+      queuePlace();
+    }
+    heights_[index] = height;
+  });
+  list_.put(row.outer, 0, 0);
+  pool_.push_back(std::move(made));
+  return row;
+}
+
+void UsersAdminScreen::bind(Row& row, std::size_t index) {
+  if (row.account && *row.account < rowOf_.size() && rowOf_[*row.account] == &row)
+    rowOf_[*row.account] = nullptr;
+  row.account = index;
+  rowOf_[index] = &row;
+  ++bound_;
+  const auto& user = shown_[index];
+  const auto suffix = user.id ? std::to_string(*user.id) : "row" + std::to_string(index);
+  setName(row.outer, "users_admin_row_" + suffix);
+  setName(row.email, "users_admin_email_" + suffix);
+  setName(*row.badges, "users_admin_badges_" + suffix);
+  setName(row.expiry, user.vipLevel > 0 ? "users_admin_expiry_" + suffix : "users_admin_spare");
+  if (row.adminAvatar != user.admin) {
+    row.adminAvatar = user.admin;
+    row.avatar.set_from_icon_name(user.admin ? "security-high-symbolic" : "avatar-default-symbolic",
+                                  Gtk::ICON_SIZE_DND);
+  }
+  setText(row.email, user.email);
+
+  showBadge(row.active, user.active);
+  showBadge(row.inactive, !user.active);
+  showBadge(row.administrator, user.admin);
+  showBadge(row.user, !user.admin);
+  showBadge(row.telegram, user.telegramSubscribed);
+  showBadge(row.subadmin, user.subadmin);
+  if (user.vipLevel > 0)
+    row.vip->setLabel(say(scope_, user.vipLevel == 2 ? t::kFreeBadge : t::kPremiumBadge));
+  showBadge(row.vip, user.vipLevel > 0);
+  showBadge(row.pending, user.approvalPending);
+  showBadge(row.totp, user.totpEnabled);
+  const bool risky = user.riskLevel != "NONE";
+  const auto level = static_cast<std::size_t>(riskLevelOf(user.riskLevel));
+  for (std::size_t k = 0; k < row.risk.size(); ++k) {
+    auto*& chip = row.risk[k];
+    if (!risky || k != level) {
+      if (chip) showBadge(chip, false);
+      continue;
+    }
+    const auto label =
+        say(scope_, deviceRiskLabel(static_cast<RiskLevel>(k))) + " (" + user.riskScore + ")";
+    if (!chip) {
+      chip = badge(label, "dialog-warning-symbolic", deviceRiskColor(static_cast<RiskLevel>(k)));
+      common::ui::addToRow(*row.badges, *chip);
+      chip->get_parent()->show_all();
+    }
+    chip->setLabel(label);
+    showBadge(chip, true);
+  }
+  row.expiryLine.set_visible(user.vipLevel > 0);
+  if (user.vipLevel > 0)
+    setText(row.expiry,
+            say(scope_, t::kExpiresOn) + ": " +
+                (user.expiredOn && !user.expiredOn->empty() ? formatExpiryUtc(*user.expiredOn)
+                                                            : say(scope_, t::kNotSet)));
+
+  const auto colours = common::ui::colorSetOf(*this);
+  row.deviceRisk->set("user_device_risk_" + suffix, "computer-symbolic",
+                      say(scope_, t::kDeviceRisk), {});
+  row.auditLog->set("user_audit_log_" + suffix, "document-open-recent-symbolic",
+                    say(scope_, t::kAuditLog), {});
   if (user.totpEnabled)
-    put(iconButton("user_reset_totp_" + suffix, "view-refresh-symbolic", say(scope_, t::kResetTotp),
-                   {}, [this, user] { confirm(UserAction::ResetTotp, user); }));
+    row.resetTotp->set("user_reset_totp_" + suffix, "view-refresh-symbolic",
+                       say(scope_, t::kResetTotp), {});
+  else
+    row.resetTotp->hide();
   const bool premium = user.vipLevel > 0;
-  put(iconButton("user_vip_" + suffix, premium ? "starred-symbolic" : "non-starred-symbolic",
-                 say(scope_, premium ? t::kRemovePremium : t::kGrantPremium),
-                 premium ? std::optional(kAmber) : std::optional(kNoRiskColor),
-                 [this, user] { confirm(UserAction::Vip, user); }));
+  row.vipAction->set("user_vip_" + suffix, premium ? "starred-symbolic" : "non-starred-symbolic",
+                     say(scope_, premium ? t::kRemovePremium : t::kGrantPremium),
+                     premium ? kAmber : kNoRiskColor);
   if (!user.admin)
-    put(iconButton("user_subadmin_" + suffix,
-                   user.subadmin ? "security-high-symbolic" : "security-low-symbolic",
-                   say(scope_, user.subadmin ? t::kRemoveSubAdmin : t::kGrantSubAdmin),
-                   user.subadmin ? std::optional(kPurple) : std::optional(kNoRiskColor),
-                   [this, user] { confirm(UserAction::SubAdmin, user); }));
-  put(iconButton("user_active_" + suffix,
-                 user.active ? "checkbox-checked-symbolic" : "checkbox-symbolic",
-                 say(scope_, user.active ? t::kDeactivateUser : t::kActivateUser),
-                 user.active ? std::optional(common::upColor(colours, kGreen, kRed))
-                             : std::optional(kNoRiskColor),
-                 [this, user] { confirm(UserAction::Active, user); }));
-  row->pack_start(*buttons, Gtk::PACK_SHRINK);
-  return outer;
+    row.subadminAction->set("user_subadmin_" + suffix,
+                            user.subadmin ? "security-high-symbolic" : "security-low-symbolic",
+                            say(scope_, user.subadmin ? t::kRemoveSubAdmin : t::kGrantSubAdmin),
+                            user.subadmin ? kPurple : kNoRiskColor);
+  else
+    row.subadminAction->hide();
+  row.activeAction->set("user_active_" + suffix,
+                        user.active ? "checkbox-checked-symbolic" : "checkbox-symbolic",
+                        say(scope_, user.active ? t::kDeactivateUser : t::kActivateUser),
+                        user.active ? common::upColor(colours, kGreen, kRed) : kNoRiskColor);
+  if (!row.outer.get_visible()) row.outer.show();
+}
+
+void UsersAdminScreen::unbind(Row& row) {
+  if (row.account && *row.account < rowOf_.size() && rowOf_[*row.account] == &row)
+    rowOf_[*row.account] = nullptr;
+  row.account.reset();
+  if (row.outer.get_visible()) row.outer.hide();
+  // Put by, it answers to no account's name.
+  for (Gtk::Widget* part :
+       {static_cast<Gtk::Widget*>(&row.outer), static_cast<Gtk::Widget*>(&row.email),
+        static_cast<Gtk::Widget*>(row.badges), static_cast<Gtk::Widget*>(&row.expiry)})
+    setName(*part, "users_admin_spare");
+  for (auto* action : {row.deviceRisk.get(), row.auditLog.get(), row.resetTotp.get(),
+                       row.vipAction.get(), row.subadminAction.get(), row.activeAction.get()})
+    setName(action->button, "users_admin_spare");
+  setText(row.email, "");
 }
 
 void UsersAdminScreen::open(bool deviceRisk, const PlatformUser& user) {

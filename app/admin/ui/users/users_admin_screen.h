@@ -1,9 +1,9 @@
 #pragma once
 // The Users page of the platform administrators: a search and three filters above the accounts,
-// each row with its state as badges and its six actions. The unpaged list is read on a worker
-// and its rows are made as they come into view: a screenful and a little more at first, more
-// as the list is scrolled (or tabbed) towards its end. An action that replaces a row makes only
-// that row again.
+// each row with its state as badges and its six actions. The unpaged list is read on a worker;
+// the list's scroll range stands for every account, and a few pages' worth of rows are kept and
+// set to the accounts about the view as it scrolls (or is tabbed) along, each at its account's
+// place. An action that replaces an account sets only its row again.
 
 #include <cstdint>
 #include <functional>
@@ -26,10 +26,6 @@ namespace admin::ui {
 
 class UsersAdminScreen : public Gtk::Box {
  public:
-  // The rows made at first, and the fewest made at each step towards the end (enough to stand
-  // two pages beyond the view).
-  static constexpr std::size_t kFirstRows = 24, kRowStep = 12;
-
   // The two pages a row opens (the account's id and e-mail); empty: nothing opens.
   struct Pages {
     std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, std::int64_t id,
@@ -42,16 +38,22 @@ class UsersAdminScreen : public Gtk::Box {
   ~UsersAdminScreen() override;
 
   UsersAdminState& state() { return *state_; }
-  std::size_t builtRows() const { return built_; }
+  // How often a row has been set to an account (each row coming into view counts).
+  std::size_t builtRows() const { return bound_; }
   Gtk::ScrolledWindow& scroller() { return scroller_; }
 
  private:
+  struct Row;
   void render();
   void rebuildRows();
-  void buildMore(std::size_t count);
-  std::size_t rowsWanted() const;
-  void maybeBuildMore();
-  std::unique_ptr<Gtk::Widget> makeRow(const PlatformUser& user, std::size_t index);
+  void queuePlace();
+  void place();
+  Row& newRow();
+  void bind(Row& row, std::size_t index);
+  void unbind(Row& row);
+  int heightOf(std::size_t index) const;
+  std::size_t indexAt(double y) const;
+  Row* focusedRow();
   void confirm(UserAction action, const PlatformUser& user);
   void open(bool deviceRisk, const PlatformUser& user);
 
@@ -65,23 +67,22 @@ class UsersAdminScreen : public Gtk::Box {
   Gtk::ComboBoxText role_, participation_, status_;
   cards::ui::BusyIndicator busy_{"users_admin_loading", 32};
   Gtk::ScrolledWindow scroller_;
-  Gtk::Box list_{Gtk::ORIENTATION_VERTICAL, 0};
+  Gtk::Layout list_;
   Gtk::Label empty_;
-  struct Slot {
-    Gtk::Box* chunk;  // the step's box that holds the row
-    Gtk::Widget* row;
-    int position;  // within its box
-  };
-  std::vector<Slot> rows_;           // the rows made so far, in list order
-  std::vector<PlatformUser> shown_;  // what they show
-  static constexpr int kStepsPerGroup = 24;
-  Gtk::Box* group_ = nullptr;  // the box the next step's rows go into
-  int groupSize_ = 0;
-  std::size_t built_ = 0;
+  std::vector<PlatformUser> shown_;  // the accounts the rows stand for
+  std::vector<std::unique_ptr<Row>> pool_;
+  std::vector<Row*> rowOf_;  // by account: the row set to it, if any
+  // Heights by account once a row has shown it, else by the kind of row it takes (its badges
+  // and lines); the offsets follow from them.
+  std::vector<int> heights_;
+  std::vector<std::pair<int, int>> kindHeights_;
+  std::vector<int> offsets_;
+  bool offsetsStale_ = true;
+  int width_ = 0;
+  std::size_t bound_ = 0;
   std::uint64_t shownVersion_ = ~std::uint64_t{0};
   bool rendering_ = false;
-  bool moreQueued_ = false;
-  bool narrow_ = false;
+  bool placeQueued_ = false;
   std::unique_ptr<UsersAdminState> state_;
   cards::ui::PageStart start_;
   common::Subscription changes_;

@@ -49,11 +49,7 @@ AppChip::AppChip(AppChipConfig config) : config_(std::move(config)) {
   }
   // The size is scaled once the chip knows its window; until then the wide-layout size.
   const double pixels = common::scaledFontSize(false, style.labelSize);
-  const std::string text = Glib::Markup::escape_text(config_.label);
-  label_.set_markup(config_.emphasis
-                        ? fmt::format("<span foreground=\"{}\" weight=\"{}\">{}</span>",
-                                      markupColour(config_.color), style.boldWeight, text)
-                        : text);
+  showLabel();
   // In em, so the screen's one text scale reaches the chip.
   shareWidgetCss(label_, fmt::format("* {{ font-size: {:.3f}em; }}", pixels / kBaseTextPixels));
   label_.set_lines(2);
@@ -75,6 +71,21 @@ AppChip::AppChip(AppChipConfig config) : config_(std::move(config)) {
   }
   if (config_.onTap) add_events(Gdk::BUTTON_RELEASE_MASK);
   show_all_children();
+}
+
+void AppChip::showLabel() {
+  const std::string text = Glib::Markup::escape_text(config_.label);
+  label_.set_markup(config_.emphasis
+                        ? fmt::format("<span foreground=\"{}\" weight=\"{}\">{}</span>",
+                                      markupColour(config_.color), styleOf(config_.size).boldWeight,
+                                      text)
+                        : text);
+}
+
+void AppChip::setLabel(std::string label) {
+  if (label == config_.label) return;
+  config_.label = std::move(label);
+  showLabel();
 }
 
 void AppChip::tap() {

@@ -33,12 +33,17 @@ class AppChip : public Gtk::EventBox {
 
   const AppChipConfig& config() const { return config_; }
   void tap();  // what a click does
+  // A new label in the chip's own colour and weight, for a chip that stands for one thing after
+  // another (a row kept as a list scrolls).
+  void setLabel(std::string label);
 
  protected:
   bool on_button_release_event(GdkEventButton* event) override;
   void get_preferred_width_vfunc(int& minimum, int& natural) const override;
 
  private:
+  void showLabel();
+
   AppChipConfig config_;
   Gtk::Box row_{Gtk::ORIENTATION_HORIZONTAL, 0};
   Gtk::Image leading_;
