@@ -1,6 +1,6 @@
 #pragma once
 // What the administration's page tests stand on: an administrator signed in, in the time zone
-// the test reads its times in, and an empty window for the page.
+// the test reads its times in (none: the session's default), and an empty window for the page.
 
 #include <memory>
 #include <string>

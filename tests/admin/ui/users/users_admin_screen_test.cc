@@ -13,7 +13,7 @@
 
 #include "common/ui/controls/app_chip.h"
 #include "support/main_loop.h"
-#include "support/screens/screen_test.h"
+#include "support/screens/admin_screen_test.h"
 #include "support/screens/widgets.h"
 
 namespace {
@@ -32,22 +32,9 @@ void chipLabels(Gtk::Widget& widget, std::vector<std::string>& labels) {
     for (auto* child : container->get_children()) chipLabels(*child, labels);
 }
 
-class UsersAdminScreenTest : public support::ScreenTest {
+class UsersAdminScreenTest : public support::AdminScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    session_->update([](core::SessionState::Fields& f) {
-      f.token = "admin-token";
-      f.isAdmin = true;
-    });
-    window_ = std::make_unique<Gtk::Window>();
-    window_->set_default_size(1280, 720);
-  }
-  void TearDown() override {
-    window_.reset();
-    ScreenTest::TearDown();
-  }
+  UsersAdminScreenTest() : AdminScreenTest("", 1280, 720) {}
   void serve(const json& users) {
     service_->route("GET", "/admin/users", FakeService::Response::json(200, users.dump()));
   }
