@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "analytics/forecast/admin/forecast_admin_panels.h"
 #include "analytics/forecast/forecast_format.h"
 #include "analytics/forecast/forecast_payload.h"
 #include "common/json_fields.h"
@@ -82,7 +83,38 @@ TradeRiskRow tradeRiskRow(const json& record, const json& entry) {
   return row;
 }
 
+BaselineBookRow baselineBookRow(std::string key, const json& baseline, const json& book) {
+  static const json kIncomplete = "INCOMPLETE_EVIDENCE";
+  BaselineBookRow row;
+  row.key = std::move(key);
+  const json& comparison = jsonChildMap(book, "comparison");
+  row.status = common::memberOrNull(baseline, "refresh_pending") == true ||
+                       common::memberOrNull(baseline, "truncated") == true
+                   ? &kIncomplete
+                   : &common::memberOrNull(comparison, "status");
+  const json& groups = jsonChildMap(book, "groups");
+  for (std::size_t g = 0; g < std::size(kBaselineGroupCodes); ++g) {
+    const json& group = jsonChildMap(groups, kBaselineGroupCodes[g]);
+    auto& cells = row.groups[g];
+    cells.closed = formatAsSent(common::memberOrNull(group, "closed"));
+    cells.meanRValue = &common::memberOrNull(group, "mean_r");
+    cells.meanR = formatForecastNumber(*cells.meanRValue);
+    cells.winRate = formatForecastPercent(common::memberOrNull(group, "win_rate"));
+  }
+  row.noPreEntry =
+      formatAsSent(common::memberOrNull(jsonChildMap(groups, "unavailable"), "trades"));
+  row.alignedDelta = &common::memberOrNull(jsonChildMap(comparison, "intervals"), "aligned_delta");
+  row.alignedInterval = intervalDeltaText(*row.alignedDelta);
+  return row;
+}
+
 }  // namespace
+
+const BaselineBookRow& ForecastRecordRows::baselineBook(std::string_view key) const {
+  for (const auto& book : baselineBooks)
+    if (book.key == key) return book;
+  return absentBook;
+}
 
 ForecastRecordRows decodeForecastRecordRows(const json& record) {
   ForecastRecordRows rows;
@@ -92,6 +124,14 @@ ForecastRecordRows decodeForecastRecordRows(const json& record) {
     for (const auto& entry : risks)
       if (entry.is_object()) rows.tradeRisks.push_back(tradeRiskRow(record, entry));
   }
+  const json& baseline = jsonChildMap(record, "shadow_baseline");
+  const json& books = jsonChildMap(baseline, "books");
+  rows.baselineBooks.reserve(books.size());
+  for (auto it = books.begin(); it != books.end(); ++it)
+    if (it.value().is_object())
+      rows.baselineBooks.push_back(baselineBookRow(it.key(), baseline, it.value()));
+  static const json kNoBook = json::object();
+  rows.absentBook = baselineBookRow({}, baseline, kNoBook);
   return rows;
 }
 

@@ -4,9 +4,11 @@
 // looking the members up again for each row. Texts that follow the language stay with the
 // drawing; what is kept here reads the same in every language.
 
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -33,8 +35,31 @@ struct TradeRiskRow {
   std::string samples;
 };
 
+// The shadow baseline's groups, in the order its panel shows them.
+inline constexpr std::string_view kBaselineGroupCodes[] = {
+    "all", "matched_baseline", "aligned", "opposed", "neutral", "qualified_aligned"};
+
+// One paper book of a record's shadow baseline; a book the record does not send reads as one of
+// no members.
+struct BaselineBookRow {
+  std::string key;
+  const nlohmann::json* status = nullptr;  // its comparison's, "INCOMPLETE_EVIDENCE" when so
+  struct Group {
+    std::string closed, meanR, winRate;
+    const nlohmann::json* meanRValue = nullptr;
+  };
+  Group groups[std::size(kBaselineGroupCodes)];
+  std::string noPreEntry;  // the unavailable group's trades
+  const nlohmann::json* alignedDelta = nullptr;
+  std::string alignedInterval;
+};
+
 struct ForecastRecordRows {
   std::vector<TradeRiskRow> tradeRisks;  // the objects of trade_risks, in order
+  std::vector<BaselineBookRow> baselineBooks;
+  BaselineBookRow absentBook;
+  // The book's row, or absentBook.
+  const BaselineBookRow& baselineBook(std::string_view key) const;
 };
 
 ForecastRecordRows decodeForecastRecordRows(const nlohmann::json& record);

@@ -82,6 +82,19 @@ class ForecastAdminPanelsTest : public CoinForecastFixture {
     return out;
   }
 
+  // The same panels, notes and rows.
+  static void expectSameItems(const std::vector<ForecastBlockItem>& a,
+                              const std::vector<ForecastBlockItem>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      ASSERT_EQ(bool(a[i].panel), bool(b[i].panel)) << i;
+      EXPECT_EQ(a[i].note.text, b[i].note.text) << i;
+      if (!a[i].panel) continue;
+      EXPECT_EQ(a[i].panel->title, b[i].panel->title);
+      EXPECT_EQ(a[i].panel->table.rows, b[i].panel->table.rows) << a[i].panel->key;
+    }
+  }
+
   std::vector<std::int64_t> horizons_{60, 240};
 };
 
@@ -198,17 +211,7 @@ TEST_F(ForecastAdminPanelsTest, TradeRiskFromTheAnswersRowsAsFromTheRecords) {
   holds({shadowRecord(60, {{"trade_risks", {risk(7), odd, other, "no entry"}}}),
          shadowRecord(240, {{"trade_risks", {odd, risk(7, "macd:cross", {{"n", 9}})}}}),
          shadowRecord(1440, {{"trade_risks", {other}}})});
-  const auto sameItems = [](const std::vector<ForecastBlockItem>& a,
-                            const std::vector<ForecastBlockItem>& b) {
-    ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      ASSERT_EQ(bool(a[i].panel), bool(b[i].panel)) << i;
-      EXPECT_EQ(a[i].note.text, b[i].note.text) << i;
-      if (!a[i].panel) continue;
-      EXPECT_EQ(a[i].panel->title, b[i].panel->title);
-      EXPECT_EQ(a[i].panel->table.rows, b[i].panel->table.rows) << a[i].panel->key;
-    }
-  };
+
   // Every filter state: the same panels whether the rows come with the answer or not.
   for (const char* direction : {"", "LONG", "SHORT"})
     for (const char* rates : {"", "available", "unavailable"}) {
@@ -218,7 +221,7 @@ TEST_F(ForecastAdminPanelsTest, TradeRiskFromTheAnswersRowsAsFromTheRecords) {
       ASSERT_TRUE(in.answerRows);
       const auto decodedOnce = buildTradeRiskSections(in, horizons_);
       in.answerRows = nullptr;
-      sameItems(decodedOnce, buildTradeRiskSections(in, horizons_));
+      expectSameItems(decodedOnce, buildTradeRiskSections(in, horizons_));
     }
   query_.tradeDirection.clear();
   query_.rateAvailability.clear();
@@ -457,6 +460,37 @@ TEST_F(ForecastAdminPanelsTest, BaselineRowsReadinessWinRatesAndInterval) {
   table = panel(buildShadowBaselineSections(inputs(), horizons_), "BTCUSDT:baseline:a").table;
   EXPECT_TRUE(std::none_of(table.rows.begin(), table.rows.end(),
                            [](const auto& r) { return r.label.ends_with("Paper win rate"); }));
+}
+
+TEST_F(ForecastAdminPanelsTest, BaselineFromTheAnswersRowsAsFromTheRecords) {
+  json a = book(3, {{"status", "OBSERVATIONAL_PAPER_IMPROVEMENT"},
+                    {"intervals", {{"aligned_delta", {-0.0004, 0.56}}}}});
+  a["groups"]["opposed"] = {{"closed", "7"}, {"mean_r", 0.25}, {"win_rate", "x"}};
+  a["groups"]["unavailable"] = {{"trades", 4}};
+  holds({shadowRecord(60, {{"shadow_baseline", baseline({{"a", a}, {"c", "no book"}},
+                                                        json::object(), {{"truncated", true}})}}),
+         shadowRecord(240, {{"shadow_baseline", baseline({{"b", book(1)}, {"a", a}})}}),
+         shadowRecord(1440, {{"shadow_baseline", baseline({{"b", book(2)}})}})});
+  horizons_ = {60, 240, 1440, 30};
+  for (const auto view : {ForecastView::Validation, ForecastView::Forecast}) {
+    query_.view = view;
+    auto in = inputs();
+    ASSERT_TRUE(in.answerRows);
+    const auto decodedOnce = buildShadowBaselineSections(in, horizons_);
+    in.answerRows = nullptr;
+    expectSameItems(decodedOnce, buildShadowBaselineSections(in, horizons_));
+  }
+  query_.view = ForecastView::Validation;
+  const auto table =
+      panel(buildShadowBaselineSections(inputs(), horizons_), "BTCUSDT:baseline:a").table;
+  // Book a is not sent at 1440, and there is no record at 30.
+  EXPECT_EQ(texts(row(table, "Forecast-opposed · Closed paper trades")),
+            (std::vector<std::string>{"7", "7", "—", "—"}));
+  EXPECT_EQ(texts(row(table, "No verified pre-entry forecast")),
+            (std::vector<std::string>{"4", "4", "—", "—"}));
+  const auto& readiness = row(table, "Forecast data readiness");
+  EXPECT_EQ(readiness.cells[0].colour, forecastCautionColor(theme_));  // truncated
+  EXPECT_EQ(readiness.cells[1].colour, forecastRisingColor(theme_));
 }
 
 // --- Reliability ----------------------------------------------------------------------------
