@@ -144,6 +144,8 @@ void BM_ForecastAdminPanels(benchmark::State& state) {
                                               &records[i]);
     answer.push_back(&records[i]);
   }
+  // Decoded once, as the card does when the answer arrives.
+  const ForecastAnswerRows decoded(answer, nullptr);
   ForecastQuery query;
   query.fullView = true;
   query.payload = payload;
@@ -159,6 +161,7 @@ void BM_ForecastAdminPanels(benchmark::State& state) {
       in.allRecords = &byCoin[c];
       in.context = {texts::Language::English, &theme, &zone, "UTC"};
       in.answerRecords = &answer;
+      in.answerRows = &decoded;
       // The rows of every view's panels: trade risk, baseline and reliability on the Trade risk
       // view, context on the Forecast view, research on the Validation view.
       query.view = ForecastView::TradeRisk;

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/forecast/evidence_rows.h"
+#include "analytics/forecast/forecast_answer_rows.h"
 #include "analytics/forecast/forecast_metric_table.h"
 #include "analytics/forecast/forecast_payload.h"
 
@@ -29,6 +30,8 @@ struct CoinForecastInputs {
   EvidenceContext context;
   // The answer's records in its order, for the rolling window's length.
   const std::vector<const nlohmann::json*>* answerRecords = nullptr;
+  // The answer's decoded rows; none: each build decodes the records it shows.
+  const ForecastAnswerRows* answerRows = nullptr;
 };
 
 // The horizon filter alone when it is set, else the card's horizons.

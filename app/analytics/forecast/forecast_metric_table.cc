@@ -80,6 +80,15 @@ ForecastMetricCell plainCell(std::string text, std::optional<Argb> colour, bool 
   return cell;
 }
 
+ForecastMetricCell labelledCell(const std::string& label, ForecastMetricCell cell) {
+  if (!cell.accessibleLabel) {
+    auto& heard = cell.accessibleLabel.emplace();
+    heard.reserve(label.size() + 2 + cell.text.size());
+    heard.append(label).append(": ").append(cell.text);
+  }
+  return cell;
+}
+
 ForecastMetricRow buildHorizonMetricRow(std::string label,
                                         const std::vector<std::int64_t>& horizons,
                                         const HorizonRecords& records,
@@ -89,15 +98,9 @@ ForecastMetricRow buildHorizonMetricRow(std::string label,
   row.cells.reserve(horizons.size());
   for (const auto horizon : horizons) {
     const auto* record = recordAt(records, horizon);
-    ForecastMetricCell value = !record || (requireShadow && !isShadow(record))
-                                   ? plainCell(std::string(kMissingValue))
-                                   : cell(*record, horizon);
-    if (!value.accessibleLabel) {
-      auto& label = value.accessibleLabel.emplace();
-      label.reserve(row.label.size() + 2 + value.text.size());
-      label.append(row.label).append(": ").append(value.text);
-    }
-    row.cells.push_back(std::move(value));
+    row.cells.push_back(labelledCell(row.label, !record || (requireShadow && !isShadow(record))
+                                                    ? plainCell(std::string(kMissingValue))
+                                                    : cell(*record, horizon)));
   }
   return row;
 }

@@ -98,5 +98,7 @@ ForecastMetricTable buildComparisonTable(const std::string& key,
 
 ForecastMetricCell plainCell(std::string text, std::optional<Argb> colour = std::nullopt,
                              bool bold = false);
+// The cell, heard as "label: text" when it has no accessible label of its own.
+ForecastMetricCell labelledCell(const std::string& label, ForecastMetricCell cell);
 
 }  // namespace forecast

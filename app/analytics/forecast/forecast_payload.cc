@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analytics/forecast/forecast_answer_rows.h"
 #include "cards/server_requests.h"
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
@@ -234,6 +235,7 @@ std::vector<std::string> shadowBaselineBookKeys(const nlohmann::json& record) {
 void applyForecastAnswer(ForecastQuery& query, std::shared_ptr<const nlohmann::json> answer) {
   static const nlohmann::json kNoAnswer = nlohmann::json::object();
   query.payload = std::move(answer);
+  query.answerRows = ForecastAnswerRows::ofAnswer(query.payload);
   const nlohmann::json& body = query.payload ? *query.payload : kNoAnswer;
   const auto& facets = member(body, "facets");
   if (facets.is_object()) query.facets = facets;

@@ -20,6 +20,8 @@
 
 namespace forecast {
 
+class ForecastAnswerRows;
+
 enum class ForecastView { Forecast = 0, TradeRisk = 1, Validation = 2 };
 inline constexpr int kForecastViewCount = 3;
 std::string_view forecastViewRequestValue(ForecastView view);  // "trade-risk"
@@ -51,6 +53,8 @@ struct ForecastQuery : cards::CardStatus {
   int pageSize = 10;
   std::vector<std::int64_t> horizons{30, 60, 240};
   std::shared_ptr<const nlohmann::json> payload;  // the last applied answer; none
+  // Its records' rows, decoded when it was applied (forecast_answer_rows.h).
+  std::shared_ptr<const ForecastAnswerRows> answerRows;
   nlohmann::json facets = nlohmann::json::object();
   bool linkedSymbolPending = false;
   bool reloadNeeded = false;  // an answer cleared a filter of a server-paged query

@@ -68,6 +68,7 @@ class CoinForecastFixture : public support::SessionServiceTest {
     all_ = all ? *all : kNone;
     answer_ = page_.records;
     query_.payload = load_->query().payload;
+    query_.answerRows = load_->query().answerRows;
   }
 
   CoinForecastInputs inputs() {
@@ -78,6 +79,9 @@ class CoinForecastFixture : public support::SessionServiceTest {
     in.allRecords = &all_;
     in.context = {language_, &theme_, &zone_, "UTC"};
     in.answerRecords = &answer_;
+    // The rows decoded with the answer, as the card hands them on.
+    if (query_.answerRows && query_.answerRows->answer() == query_.payload.get())
+      in.answerRows = query_.answerRows.get();
     return in;
   }
 

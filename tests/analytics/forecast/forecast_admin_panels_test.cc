@@ -82,6 +82,19 @@ class ForecastAdminPanelsTest : public CoinForecastFixture {
     return out;
   }
 
+  // The same panels, notes and rows.
+  static void expectSameItems(const std::vector<ForecastBlockItem>& a,
+                              const std::vector<ForecastBlockItem>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      ASSERT_EQ(bool(a[i].panel), bool(b[i].panel)) << i;
+      EXPECT_EQ(a[i].note.text, b[i].note.text) << i;
+      if (!a[i].panel) continue;
+      EXPECT_EQ(a[i].panel->title, b[i].panel->title);
+      EXPECT_EQ(a[i].panel->table.rows, b[i].panel->table.rows) << a[i].panel->key;
+    }
+  }
+
   std::vector<std::int64_t> horizons_{60, 240};
 };
 
@@ -181,6 +194,72 @@ TEST_F(ForecastAdminPanelsTest, TradesOrderedByIdNumbersFirstThenTexts) {
   EXPECT_LT(compareTradeIds(json(10), json("1")), 0);
   EXPECT_GT(compareTradeIds(json("1"), json(10)), 0);
   EXPECT_EQ(compareTradeIds(json(9), json(9.0)), 0);
+}
+
+TEST_F(ForecastAdminPanelsTest, TradeRiskFromTheAnswersRowsAsFromTheRecords) {
+  query_.view = ForecastView::TradeRisk;
+  horizons_ = {60, 240, 1440};
+  json odd = risk("b-2", "macd:cross",
+                  {{"reference_price", nullptr},
+                   {"active_stop", "12.5"},
+                   {"stop_distance_pct", "x"},
+                   {"n", 1.5},
+                   {"timeframe", nullptr},
+                   {"rates", {{"stop_first", 0.1}, {"target_first", "0.2"}}}});
+  odd.erase("direction");
+  json other = risk(3, "book:b", {{"direction", "SHORT"}, {"trade_id", 3.0}});
+  holds({shadowRecord(60, {{"trade_risks", {risk(7), odd, other, "no entry"}}}),
+         shadowRecord(240, {{"trade_risks", {odd, risk(7, "macd:cross", {{"n", 9}})}}}),
+         shadowRecord(1440, {{"trade_risks", {other}}})});
+
+  // Every filter state: the same panels whether the rows come with the answer or not.
+  for (const char* direction : {"", "LONG", "SHORT"})
+    for (const char* rates : {"", "available", "unavailable"}) {
+      query_.tradeDirection = direction;
+      query_.rateAvailability = rates;
+      auto in = inputs();
+      ASSERT_TRUE(in.answerRows);
+      const auto decodedOnce = buildTradeRiskSections(in, horizons_);
+      in.answerRows = nullptr;
+      expectSameItems(decodedOnce, buildTradeRiskSections(in, horizons_));
+    }
+  query_.tradeDirection.clear();
+  query_.rateAvailability.clear();
+  const auto table =
+      panel(buildTradeRiskSections(inputs(), horizons_), "BTCUSDT:book:macd:cross").table;
+  // The odd trade: its record's reference price, its texts as sent, rates not all there.
+  const auto heading = std::find_if(table.rows.begin(), table.rows.end(), [](const auto& r) {
+    return r.label.starts_with("BTCUSDT\n#b-2");
+  });
+  ASSERT_NE(heading, table.rows.end());
+  EXPECT_EQ(heading->label,
+            "BTCUSDT\n#b-2 · — · " + macd::localizeDirection(json(), Language::English));
+  EXPECT_EQ(texts(row(table, "Reference price (source close)", 1)),
+            (std::vector<std::string>{"100.000", "100.000", "—"}));
+  EXPECT_EQ(texts(row(table, "Neither reached", 1)), (std::vector<std::string>{"—", "—", "—"}));
+  EXPECT_EQ(texts(row(table, "Samples", 0)), (std::vector<std::string>{"48", "9", "—"}));
+}
+
+TEST(ForecastAnswerRowsTest, KeptWithTheAnswerAndOnlyForItsOwnRecords) {
+  ForecastQuery query;
+  json entry{{"symbol", "A"}, {"trade_risks", {{{"book_key", "b"}, {"trade_id", 1}}, 5}}};
+  const auto answer = std::make_shared<const json>(json{{"data", json::array({entry})}});
+  applyForecastAnswer(query, answer);
+  ASSERT_TRUE(query.answerRows);
+  EXPECT_EQ(query.answerRows->answer(), answer.get());
+  const json& record = (*answer)["data"][0];
+  const auto* rows = query.answerRows->of(&record);
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->tradeRisks.size(), 1u);
+  EXPECT_EQ(rows->tradeRisks[0].key, tradeRiskKey(record["trade_risks"][0]));
+  EXPECT_EQ(rows->tradeRisks[0].entry, &record["trade_risks"][0]);
+  // A copy the drawing made is no record of the answer: its rows are decoded where it is shown.
+  const json copy = record;
+  EXPECT_FALSE(query.answerRows->of(&copy));
+  const auto next = std::make_shared<const json>(json{{"data", json::array()}});
+  applyForecastAnswer(query, next);
+  EXPECT_EQ(query.answerRows->answer(), next.get());
+  EXPECT_FALSE(query.answerRows->of(&record));
 }
 
 TEST_F(ForecastAdminPanelsTest, TradeRiskRollingCountsAndEmptyBookKey) {
@@ -381,6 +460,37 @@ TEST_F(ForecastAdminPanelsTest, BaselineRowsReadinessWinRatesAndInterval) {
   table = panel(buildShadowBaselineSections(inputs(), horizons_), "BTCUSDT:baseline:a").table;
   EXPECT_TRUE(std::none_of(table.rows.begin(), table.rows.end(),
                            [](const auto& r) { return r.label.ends_with("Paper win rate"); }));
+}
+
+TEST_F(ForecastAdminPanelsTest, BaselineFromTheAnswersRowsAsFromTheRecords) {
+  json a = book(3, {{"status", "OBSERVATIONAL_PAPER_IMPROVEMENT"},
+                    {"intervals", {{"aligned_delta", {-0.0004, 0.56}}}}});
+  a["groups"]["opposed"] = {{"closed", "7"}, {"mean_r", 0.25}, {"win_rate", "x"}};
+  a["groups"]["unavailable"] = {{"trades", 4}};
+  holds({shadowRecord(60, {{"shadow_baseline", baseline({{"a", a}, {"c", "no book"}},
+                                                        json::object(), {{"truncated", true}})}}),
+         shadowRecord(240, {{"shadow_baseline", baseline({{"b", book(1)}, {"a", a}})}}),
+         shadowRecord(1440, {{"shadow_baseline", baseline({{"b", book(2)}})}})});
+  horizons_ = {60, 240, 1440, 30};
+  for (const auto view : {ForecastView::Validation, ForecastView::Forecast}) {
+    query_.view = view;
+    auto in = inputs();
+    ASSERT_TRUE(in.answerRows);
+    const auto decodedOnce = buildShadowBaselineSections(in, horizons_);
+    in.answerRows = nullptr;
+    expectSameItems(decodedOnce, buildShadowBaselineSections(in, horizons_));
+  }
+  query_.view = ForecastView::Validation;
+  const auto table =
+      panel(buildShadowBaselineSections(inputs(), horizons_), "BTCUSDT:baseline:a").table;
+  // Book a is not sent at 1440, and there is no record at 30.
+  EXPECT_EQ(texts(row(table, "Forecast-opposed · Closed paper trades")),
+            (std::vector<std::string>{"7", "7", "—", "—"}));
+  EXPECT_EQ(texts(row(table, "No verified pre-entry forecast")),
+            (std::vector<std::string>{"4", "4", "—", "—"}));
+  const auto& readiness = row(table, "Forecast data readiness");
+  EXPECT_EQ(readiness.cells[0].colour, forecastCautionColor(theme_));  // truncated
+  EXPECT_EQ(readiness.cells[1].colour, forecastRisingColor(theme_));
 }
 
 // --- Reliability ----------------------------------------------------------------------------

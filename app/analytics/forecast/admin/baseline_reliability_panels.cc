@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <optional>
 
 #include "analytics/forecast/admin/admin_rows.h"
@@ -37,6 +38,13 @@ constexpr Group kGroups[] = {
     {"all", &at::kGroupAll},         {"matched_baseline", &at::kGroupMatched},
     {"aligned", &at::kGroupAligned}, {"opposed", &at::kGroupOpposed},
     {"neutral", &at::kGroupNeutral}, {"qualified_aligned", &at::kGroupQualified}};
+// The decoded rows keep the groups in this order.
+static_assert([] {
+  if (std::size(kGroups) != std::size(kBaselineGroupCodes)) return false;
+  for (std::size_t g = 0; g < std::size(kGroups); ++g)
+    if (kGroups[g].code != kBaselineGroupCodes[g]) return false;
+  return true;
+}());
 
 // Readiness, three rows per group, and the three rows after the groups.
 constexpr std::size_t kBaselineRows = 1 + 3 * std::size(kGroups) + 3;
@@ -138,7 +146,13 @@ std::vector<ForecastBlockItem> buildShadowBaselineSections(
     groupLabels.push_back(
         {name + w(at::kClosedTrades), name + w(at::kMeanR), name + w(at::kWinRate)});
   }
-  std::vector<std::pair<std::int64_t, const json*>> groupAt;
+  // The rows as decoded with the answer; a record it does not hold is decoded here.
+  std::deque<ForecastRecordRows> decodedHere;
+  const auto rowsOf = [&](const json* record) -> const ForecastRecordRows& {
+    if (inputs.answerRows)
+      if (const auto* rows = inputs.answerRows->of(record)) return *rows;
+    return decodedHere.emplace_back(decodeForecastRecordRows(*record));
+  };
   // When each horizon's baseline was calculated: the same for every book.
   const std::string calculatedLabel =
       w(at::kEvidenceCalculated) + " (" + inputs.context.zoneName + ")";
@@ -156,71 +170,51 @@ std::vector<ForecastBlockItem> buildShadowBaselineSections(
       title += " · " + (isLive             ? w(at::kLiveBooks)
                         : isReference(key) ? w(at::kReferenceRole)
                                            : w(at::kPreviousRole));
-    // Each horizon's objects looked up once for all the book's cells.
-    struct At {
-      std::int64_t horizon;
-      const json* baseline;
-      const json* book;
-      const json* groups;
+    // Each horizon's book as decoded with the answer.
+    std::vector<std::pair<std::int64_t, const BaselineBookRow*>> perHorizon;
+    for (const auto& [horizon, record] : records)
+      perHorizon.emplace_back(horizon, &rowsOf(record).baselineBook(key));
+    const auto bookOf = [&](std::int64_t horizon) -> const BaselineBookRow& {
+      return *std::find_if(perHorizon.begin(), perHorizon.end(), [&](const auto& a) {
+                return a.first == horizon;
+              })->second;
     };
-    std::vector<At> perHorizon;
-    for (const auto& [horizon, record] : records) {
-      const json& baseline = jsonChildMap(*record, "shadow_baseline");
-      const json& entry = jsonChildMap(jsonChildMap(baseline, "books"), key);
-      perHorizon.push_back({horizon, &baseline, &entry, &jsonChildMap(entry, "groups")});
-    }
-    const auto atOf = [&](std::int64_t horizon) -> const At& {
-      return *std::find_if(perHorizon.begin(), perHorizon.end(),
-                           [&](const At& a) { return a.horizon == horizon; });
-    };
-    const auto bookOf = [&](std::int64_t horizon) -> const json& { return *atOf(horizon).book; };
     std::vector<ForecastMetricRow> rows;
     rows.reserve(kBaselineRows);
-    const auto add = [&](std::string label, const ForecastCellFunction& cell) {
-      rows.push_back(buildHorizonMetricRow(std::move(label), horizons, records, cell, false));
+    const auto add = [&](std::string label, const auto& cell) {
+      ForecastMetricRow row;
+      row.label = std::move(label);
+      row.cells.reserve(horizons.size());
+      for (const auto horizon : horizons)
+        row.cells.push_back(labelledCell(row.label, recordAt(records, horizon)
+                                                        ? cell(bookOf(horizon), horizon)
+                                                        : plainCell(std::string(kMissingValue))));
+      rows.push_back(std::move(row));
     };
-    add(w(at::kRowReadiness), [&](const json&, std::int64_t horizon) {
-      const json& baseline = *atOf(horizon).baseline;
-      const json code =
-          member(baseline, "refresh_pending") == true || member(baseline, "truncated") == true
-              ? json("INCOMPLETE_EVIDENCE")
-              : member(jsonChildMap(bookOf(horizon), "comparison"), "status");
-      return plainCell(
-          std::string(reliabilityStatusLabel(code, language)),
-          isText(code, "OBSERVATIONAL_PAPER_IMPROVEMENT") ? forecastRisingColor(theme) : caution);
+    add(w(at::kRowReadiness), [&](const BaselineBookRow& book, std::int64_t) {
+      return plainCell(std::string(reliabilityStatusLabel(*book.status, language)),
+                       isText(*book.status, "OBSERVATIONAL_PAPER_IMPROVEMENT")
+                           ? forecastRisingColor(theme)
+                           : caution);
     });
     for (std::size_t g = 0; g < std::size(kGroups); ++g) {
-      // The group's object of each horizon, looked up once for its rows.
-      groupAt.clear();
-      for (const auto& a : perHorizon)
-        groupAt.emplace_back(a.horizon, &jsonChildMap(*a.groups, kGroups[g].code));
-      const auto groupOf = [&groupAt](std::int64_t horizon) -> const json& {
-        return *std::find_if(groupAt.begin(), groupAt.end(), [&](const auto& e) {
-                  return e.first == horizon;
-                })->second;
-      };
-      add(groupLabels[g].closed, [&](const json&, std::int64_t horizon) {
-        return plainCell(formatAsSent(member(groupOf(horizon), "closed")));
+      add(groupLabels[g].closed, [&](const BaselineBookRow& book, std::int64_t) {
+        return plainCell(book.groups[g].closed);
       });
-      add(groupLabels[g].meanR, [&](const json&, std::int64_t horizon) {
-        const json& value = member(groupOf(horizon), "mean_r");
-        return plainCell(formatForecastNumber(value), meanRColour(value, theme));
+      add(groupLabels[g].meanR, [&](const BaselineBookRow& book, std::int64_t) {
+        return plainCell(book.groups[g].meanR, meanRColour(*book.groups[g].meanRValue, theme));
       });
       if (winRates)
-        add(groupLabels[g].winRate, [&](const json&, std::int64_t horizon) {
-          return plainCell(formatForecastPercent(member(groupOf(horizon), "win_rate")));
+        add(groupLabels[g].winRate, [&](const BaselineBookRow& book, std::int64_t) {
+          return plainCell(book.groups[g].winRate);
         });
     }
-    add(w(at::kNoPreEntry), [&](const json&, std::int64_t horizon) {
-      return plainCell(
-          formatAsSent(member(jsonChildMap(*atOf(horizon).groups, "unavailable"), "trades")));
+    add(w(at::kNoPreEntry),
+        [&](const BaselineBookRow& book, std::int64_t) { return plainCell(book.noPreEntry); });
+    add(w(at::kAlignedInterval), [&](const BaselineBookRow& book, std::int64_t) {
+      return plainCell(book.alignedInterval, intervalDeltaColour(*book.alignedDelta, theme));
     });
-    add(w(at::kAlignedInterval), [&](const json&, std::int64_t horizon) {
-      const json& delta = member(
-          jsonChildMap(jsonChildMap(bookOf(horizon), "comparison"), "intervals"), "aligned_delta");
-      return plainCell(intervalDeltaText(delta), intervalDeltaColour(delta, theme));
-    });
-    add(calculatedLabel, [&](const json&, std::int64_t horizon) {
+    add(calculatedLabel, [&](const BaselineBookRow&, std::int64_t horizon) {
       return plainCell(std::find_if(calculated.begin(), calculated.end(), [&](const auto& c) {
                          return c.first == horizon;
                        })->second);

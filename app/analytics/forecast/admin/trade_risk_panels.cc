@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <optional>
 
@@ -16,80 +17,9 @@ using namespace admin_rows;
 namespace at = admin_texts;
 using Language = ::texts::Language;
 
-std::string plainText(const json& value) {
-  if (value.is_string()) return value.get<std::string>();
-  if (value.is_null()) return {};
-  return formatAsSent(value);
-}
-
-// The members of one entry, found in one pass over it for its key and all its cells; a member
-// that is not there reads as null, as a lookup would.
-struct EntryFields {
-  const json* bookKey;
-  const json* tradeId;
-  const json* timeframe;
-  const json* direction;
-  const json* status;
-  const json* referencePrice;
-  const json* activeStop;
-  const json* target;
-  const json* stopDistance;
-  const json* targetDistance;
-  const json* rates;
-  const json* samples;
-  bool ratesAvailable = false;
-};
-
-EntryFields fieldsOf(const json& entry) {
-  static const json kNone;
-  EntryFields f{&kNone, &kNone, &kNone, &kNone, &kNone, &kNone,
-                &kNone, &kNone, &kNone, &kNone, &kNone, &kNone};
-  if (!entry.is_object()) return f;
-  static constexpr std::pair<std::string_view, const json * EntryFields::*> kMembers[] = {
-      {"book_key", &EntryFields::bookKey},
-      {"trade_id", &EntryFields::tradeId},
-      {"timeframe", &EntryFields::timeframe},
-      {"direction", &EntryFields::direction},
-      {"status", &EntryFields::status},
-      {"reference_price", &EntryFields::referencePrice},
-      {"active_stop", &EntryFields::activeStop},
-      {"target", &EntryFields::target},
-      {"stop_distance_pct", &EntryFields::stopDistance},
-      {"target_distance_pct", &EntryFields::targetDistance},
-      {"rates", &EntryFields::rates},
-      {"n", &EntryFields::samples}};
-  for (auto it = entry.begin(); it != entry.end(); ++it) {
-    const std::string& name = it.key();
-    for (const auto& [known, field] : kMembers)
-      if (name.size() == known.size() && name == known) {
-        f.*field = &it.value();
-        break;
-      }
-  }
-  f.ratesAvailable = tradeRiskRatesAvailable(entry);
-  return f;
-}
-
-// The same text as tradeRiskKey.
-std::string keyOf(const EntryFields& f) {
-  std::string key;
-  key.reserve(64);
-  for (const json* part : {f.bookKey, f.tradeId, f.timeframe, f.direction}) {
-    if (part != f.bookKey) key += ':';
-    if (part->is_string())
-      key += part->get_ref<const std::string&>();
-    else if (!part->is_null())
-      key += formatAsSent(*part);
-  }
-  return key;
-}
-
 struct Trade {
-  std::string key;
-  const json* first = nullptr;  // the entry of the first horizon it was met at
-  const json* id = nullptr;     // the first entry's trade id, which orders the trades
-  HorizonRecords byHorizon;     // horizon to entry
-  std::vector<std::pair<std::int64_t, EntryFields>> fields;  // beside byHorizon
+  const TradeRiskRow* first = nullptr;  // the entry of the first horizon it was met at
+  std::vector<std::pair<std::int64_t, const TradeRiskRow*>> byHorizon;  // horizon to entry
 };
 
 struct Book {
@@ -104,7 +34,7 @@ constexpr std::size_t kRollingRows = 5;
 
 Trade* tradeOf(Book& book, const std::string& key) {
   for (auto& trade : book.trades)
-    if (trade.key == key) return &trade;
+    if (trade.first->key == key) return &trade;
   return nullptr;
 }
 
@@ -116,12 +46,14 @@ ForecastMetricRow headingRow(std::string label, std::size_t columns) {
   return row;
 }
 
-bool hasTradeKey(const json& record, const std::string& key) {
-  const auto& risks = member(record, "trade_risks");
-  if (!risks.is_array()) return false;
-  return std::any_of(risks.begin(), risks.end(), [&](const json& entry) {
-    return entry.is_object() && tradeRiskKey(entry) == key;
-  });
+bool hasTradeKey(const ForecastRecordRows& rows, const std::string& key) {
+  return std::any_of(rows.tradeRisks.begin(), rows.tradeRisks.end(),
+                     [&](const TradeRiskRow& row) { return row.key == key; });
+}
+
+bool anyTradeFilter(const ForecastQuery& query) {
+  return !query.book.empty() || !query.tradeDirection.empty() || !query.tradeTimeframe.empty() ||
+         !query.rateAvailability.empty();
 }
 
 }  // namespace
@@ -168,36 +100,47 @@ std::vector<ForecastBlockItem> buildTradeRiskSections(const CoinForecastInputs& 
   const std::string& symbol = inputs.symbol;
   const std::size_t columns = horizons.size();
 
+  // The rows as decoded with the answer; a record it does not hold is decoded here.
+  std::deque<ForecastRecordRows> decodedHere;
+  const auto rowsOf = [&](const json* record) -> const ForecastRecordRows& {
+    if (inputs.answerRows)
+      if (const auto* rows = inputs.answerRows->of(record)) return *rows;
+    return decodedHere.emplace_back(decodeForecastRecordRows(*record));
+  };
+  std::vector<std::pair<std::int64_t, const ForecastRecordRows*>> shadowRows;
+  for (const auto horizon : horizons)
+    if (const json* record = recordAt(records, horizon); isShadow(record))
+      shadowRows.emplace_back(horizon, &rowsOf(record));
+  const auto shadowRowsAt = [&](std::int64_t horizon) -> const ForecastRecordRows* {
+    for (const auto& [h, rows] : shadowRows)
+      if (h == horizon) return rows;
+    return nullptr;
+  };
+  const bool filtered = anyTradeFilter(*inputs.query);
   std::vector<Book> books;
-  for (const auto horizon : horizons) {
-    const json* record = recordAt(records, horizon);
-    if (!isShadow(record)) continue;
-    for (const json* entry : filteredTradeRisks(*inputs.query, *record)) {
-      const EntryFields fields = fieldsOf(*entry);
-      const std::string bookKey = plainText(*fields.bookKey);
-      auto book =
-          std::find_if(books.begin(), books.end(), [&](const Book& b) { return b.key == bookKey; });
+  for (const auto& [horizon, recordRows] : shadowRows) {
+    for (const TradeRiskRow& entry : recordRows->tradeRisks) {
+      if (filtered && !tradeRiskMatchesFilters(*inputs.query, *entry.entry)) continue;
+      auto book = std::find_if(books.begin(), books.end(),
+                               [&](const Book& b) { return b.key == entry.bookKey; });
       if (book == books.end()) {
         if (books.size() >= kMaxTradeRiskBooks) continue;
-        books.push_back({bookKey, entry, {}});
+        books.push_back({entry.bookKey, entry.entry, {}});
         book = books.end() - 1;
       }
-      const std::string key = keyOf(fields);
-      Trade* trade = tradeOf(*book, key);
+      Trade* trade = tradeOf(*book, entry.key);
       if (!trade) {
         if (book->trades.size() >= kMaxTradesPerBook) continue;
-        book->trades.push_back({key, entry, fields.tradeId, {}, {}});
+        book->trades.push_back({&entry, {}});
         trade = &book->trades.back();
       }
       auto slot = std::find_if(trade->byHorizon.begin(), trade->byHorizon.end(),
                                [&](const auto& e) { return e.first == horizon; });
       if (slot == trade->byHorizon.end()) {
-        trade->byHorizon.emplace_back(horizon, entry);
-        trade->fields.emplace_back(horizon, fields);
+        trade->byHorizon.emplace_back(horizon, &entry);
       } else {
         // A later entry of the same trade and horizon wins.
-        slot->second = entry;
-        trade->fields[static_cast<std::size_t>(slot - trade->byHorizon.begin())].second = fields;
+        slot->second = &entry;
       }
     }
   }
@@ -237,83 +180,68 @@ std::vector<ForecastBlockItem> buildTradeRiskSections(const CoinForecastInputs& 
 
   for (auto& book : books) {
     std::stable_sort(book.trades.begin(), book.trades.end(), [](const Trade& a, const Trade& b) {
-      const int c = compareTradeIds(*a.id, *b.id);
+      const int c = compareTradeIds(*a.first->tradeId, *b.first->tradeId);
       if (c != 0) return c < 0;
-      return common::compareCodeUnits(a.key, b.key) < 0;
+      return common::compareCodeUnits(a.first->key, b.first->key) < 0;
     });
     std::vector<ForecastMetricRow> rows;
     rows.reserve(readiness.size() + book.trades.size() * kRowsPerTrade + kRollingRows);
     rows.insert(rows.end(), readiness.begin(), readiness.end());
     for (const auto& trade : book.trades) {
-      const json& first = *trade.first;
-      const json& timeframe = member(first, "timeframe");
-      rows.push_back(
-          headingRow(symbol + "\n#" + plainText(*trade.id) + " · " +
-                         (timeframe.is_null() ? std::string(kMissingValue) : plainText(timeframe)) +
-                         " · " + macd::localizeDirection(member(first, "direction"), language),
-                     columns));
-      const auto fieldsAt = [&trade](std::int64_t horizon) -> const EntryFields& {
-        return std::find_if(trade.fields.begin(), trade.fields.end(),
-                            [&](const auto& f) { return f.first == horizon; })
-            ->second;
+      const TradeRiskRow& first = *trade.first;
+      rows.push_back(headingRow(symbol + "\n#" + first.idText + " · " + first.timeframeText +
+                                    " · " + macd::localizeDirection(*first.direction, language),
+                                columns));
+      const auto entryAt = [&trade](std::int64_t horizon) -> const TradeRiskRow* {
+        for (const auto& [h, entry] : trade.byHorizon)
+          if (h == horizon) return entry;
+        return nullptr;
       };
-      const auto add = [&](const std::string& label, const ForecastCellFunction& cell) {
-        rows.push_back(buildHorizonMetricRow(label, horizons, trade.byHorizon, cell, false));
+      // One cell a horizon from its entry; a horizon without one shows the dash.
+      const auto add = [&](const std::string& label, const auto& cell) {
+        ForecastMetricRow row;
+        row.label = label;
+        row.cells.reserve(columns);
+        for (const auto horizon : horizons) {
+          const TradeRiskRow* entry = entryAt(horizon);
+          row.cells.push_back(labelledCell(
+              row.label, entry ? cell(*entry) : plainCell(std::string(kMissingValue))));
+        }
+        rows.push_back(std::move(row));
       };
-      add(labels.referencePrice, [&](const json&, std::int64_t horizon) {
-        const json* price = fieldsAt(horizon).referencePrice;
-        if (price->is_null())
-          if (const json* record = recordAt(records, horizon))
-            price = &member(*record, "reference_price");
-        return plainCell(formatForecastPrice(*price));
-      });
-      add(labels.activeStop, [&](const json&, std::int64_t horizon) {
-        return plainCell(formatForecastPrice(*fieldsAt(horizon).activeStop), falling, true);
-      });
-      add(labels.target, [&](const json&, std::int64_t horizon) {
-        return plainCell(formatForecastPrice(*fieldsAt(horizon).target), rising, true);
-      });
-      const auto percent = [](const json& value) {
-        return finiteNumber(value) ? formatForecastNumber(value) + "%" : std::string(kMissingValue);
-      };
-      add(labels.stopDistance, [&](const json&, std::int64_t horizon) {
-        return plainCell(percent(*fieldsAt(horizon).stopDistance));
-      });
-      add(labels.targetDistance, [&](const json&, std::int64_t horizon) {
-        return plainCell(percent(*fieldsAt(horizon).targetDistance));
-      });
+      add(labels.referencePrice, [](const TradeRiskRow& e) { return plainCell(e.referencePrice); });
+      add(labels.activeStop,
+          [&](const TradeRiskRow& e) { return plainCell(e.activeStop, falling, true); });
+      add(labels.target, [&](const TradeRiskRow& e) { return plainCell(e.target, rising, true); });
+      add(labels.stopDistance, [](const TradeRiskRow& e) { return plainCell(e.stopDistance); });
+      add(labels.targetDistance, [](const TradeRiskRow& e) { return plainCell(e.targetDistance); });
       ForecastMetricRow status;
       status.label = labels.analogueRates;
       status.cells.reserve(columns);
       for (const auto horizon : horizons) {
         std::string text;
-        if (recordAt(trade.byHorizon, horizon)) {
-          text = std::string(forecastStatusLabel(*fieldsAt(horizon).status, language));
+        if (const TradeRiskRow* entry = entryAt(horizon)) {
+          text = std::string(forecastStatusLabel(*entry->status, language));
         } else {
-          const json* record = recordAt(records, horizon);
-          text = isShadow(record) && hasTradeKey(*record, trade.key) ? w(at::kExcludedByFilters)
-                                                                     : w(at::kUnavailable);
+          const ForecastRecordRows* recordRows = shadowRowsAt(horizon);
+          text = recordRows && hasTradeKey(*recordRows, first.key) ? w(at::kExcludedByFilters)
+                                                                   : w(at::kUnavailable);
         }
         status.cells.push_back(plainCell(std::move(text), caution));
       }
       rows.push_back(std::move(status));
-      const auto rate = [&](std::string_view name, std::optional<Argb> colour, bool bold) {
-        return [&, name, colour, bold](const json&, std::int64_t horizon) {
-          const EntryFields& f = fieldsAt(horizon);
-          if (!f.ratesAvailable) return plainCell(std::string(kMissingValue), muted);
-          return plainCell(formatForecastPercent(member(*f.rates, name)), colour, bold);
-        };
-      };
-      add(labels.stopFirst, rate("stop_first", falling, true));
-      add(labels.targetFirst, rate("target_first", rising, false));
-      add(labels.neither, [&](const json&, std::int64_t horizon) {
-        const EntryFields& f = fieldsAt(horizon);
-        if (!f.ratesAvailable) return dashCell();
-        return plainCell(formatForecastPercent(member(*f.rates, "unresolved")));
+      add(labels.stopFirst, [&](const TradeRiskRow& e) {
+        return e.ratesAvailable ? plainCell(e.stopFirst, falling, true)
+                                : plainCell(std::string(kMissingValue), muted);
       });
-      add(labels.samples, [&](const json&, std::int64_t horizon) {
-        return plainCell(formatAsSent(*fieldsAt(horizon).samples));
+      add(labels.targetFirst, [&](const TradeRiskRow& e) {
+        return e.ratesAvailable ? plainCell(e.targetFirst, rising, false)
+                                : plainCell(std::string(kMissingValue), muted);
       });
+      add(labels.neither, [](const TradeRiskRow& e) {
+        return e.ratesAvailable ? plainCell(e.neither) : dashCell();
+      });
+      add(labels.samples, [](const TradeRiskRow& e) { return plainCell(e.samples); });
     }
 
     HorizonRecords rolling;

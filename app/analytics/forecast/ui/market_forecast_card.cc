@@ -480,6 +480,8 @@ std::unique_ptr<Gtk::Widget> MarketForecastCard::content() {
     inputs.query = &q;
     inputs.context = {texts.language(), &drawing.theme, &location, location.name()};
     inputs.answerRecords = &page.records;
+    if (q.answerRows && q.answerRows->answer() == q.payload.get())
+      inputs.answerRows = q.answerRows.get();
     static const HorizonRecords kNone;
     for (const auto& symbol : page.pageSymbols) {
       const auto* matching = page.matchingOf(symbol);

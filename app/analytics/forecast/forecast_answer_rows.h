@@ -1,0 +1,86 @@
+#pragma once
+// The rows of an answer's records that the administrators' panels show, decoded once when the
+// answer arrives and kept with it: every redraw builds its cells from these texts instead of
+// looking the members up again for each row. Texts that follow the language stay with the
+// drawing; what is kept here reads the same in every language.
+
+#include <iterator>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace forecast {
+
+// One entry of a record's trade risks.
+struct TradeRiskRow {
+  const nlohmann::json* entry = nullptr;  // in the answer, for the filters and the book's label
+  std::string key;                        // tradeRiskKey
+  std::string bookKey;                    // as sent, a text as it stands
+  const nlohmann::json* tradeId = nullptr;
+  const nlohmann::json* direction = nullptr;
+  const nlohmann::json* status = nullptr;
+  std::string idText;
+  std::string timeframeText;  // "—" when none is sent
+  // The entry's reference price, else its record's.
+  std::string referencePrice;
+  std::string activeStop, target;
+  std::string stopDistance, targetDistance;  // "2.4%", "—"
+  bool ratesAvailable = false;
+  std::string stopFirst, targetFirst, neither;  // when the rates are available
+  std::string samples;
+};
+
+// The shadow baseline's groups, in the order its panel shows them.
+inline constexpr std::string_view kBaselineGroupCodes[] = {
+    "all", "matched_baseline", "aligned", "opposed", "neutral", "qualified_aligned"};
+
+// One paper book of a record's shadow baseline; a book the record does not send reads as one of
+// no members.
+struct BaselineBookRow {
+  std::string key;
+  const nlohmann::json* status = nullptr;  // its comparison's, "INCOMPLETE_EVIDENCE" when so
+  struct Group {
+    std::string closed, meanR, winRate;
+    const nlohmann::json* meanRValue = nullptr;
+  };
+  Group groups[std::size(kBaselineGroupCodes)];
+  std::string noPreEntry;  // the unavailable group's trades
+  const nlohmann::json* alignedDelta = nullptr;
+  std::string alignedInterval;
+};
+
+struct ForecastRecordRows {
+  std::vector<TradeRiskRow> tradeRisks;  // the objects of trade_risks, in order
+  std::vector<BaselineBookRow> baselineBooks;
+  BaselineBookRow absentBook;
+  // The book's row, or absentBook.
+  const BaselineBookRow& baselineBook(std::string_view key) const;
+};
+
+ForecastRecordRows decodeForecastRecordRows(const nlohmann::json& record);
+
+class ForecastAnswerRows {
+ public:
+  // The rows of `records`, which `answer` holds (or outlive this).
+  ForecastAnswerRows(std::span<const nlohmann::json* const> records,
+                     std::shared_ptr<const nlohmann::json> answer);
+  // The rows of every record of the answer's data.
+  static std::shared_ptr<const ForecastAnswerRows> ofAnswer(
+      std::shared_ptr<const nlohmann::json> answer);
+
+  // None for a record that is not one of this answer's as it was sent (a copy the drawing
+  // normalised).
+  const ForecastRecordRows* of(const nlohmann::json* record) const;
+  const nlohmann::json* answer() const { return answer_.get(); }
+
+ private:
+  std::shared_ptr<const nlohmann::json> answer_;
+  std::unordered_map<const nlohmann::json*, ForecastRecordRows> rows_;
+};
+
+}  // namespace forecast
