@@ -9,7 +9,8 @@ namespace common::paint {
 namespace {
 
 constexpr int kSamples = 4;  // heights sampled in a pixel row
-constexpr float kWeight = 1.0f / kSamples;
+// Coverage in whole numbers: a sample across a whole pixel adds 255, a covered pixel holds 1020.
+constexpr int kWhole = 255;
 
 }  // namespace
 
@@ -18,8 +19,8 @@ SegmentRaster::SegmentRaster(std::uint32_t* pixels, int stride, int width, int h
       stride_(stride),
       width_(std::max(0, width)),
       height_(std::max(0, height)),
-      part_(static_cast<std::size_t>(width_) + 2, 0.0f),
-      step_(static_cast<std::size_t>(width_) + 2, 0.0f) {}
+      part_(static_cast<std::size_t>(width_) + 2, 0),
+      step_(static_cast<std::size_t>(width_) + 2, 0) {}
 
 void SegmentRaster::segment(double x0, double y0, double x1, double y1, double width,
                             std::uint32_t colour) {
@@ -79,12 +80,12 @@ void SegmentRaster::segment(double x0, double y0, double x1, double y1, double w
       if (!(hi > lo)) continue;
       const int a = static_cast<int>(lo), b = static_cast<int>(hi);
       if (a == b) {
-        part_[a] += static_cast<float>(hi - lo) * kWeight;
+        part_[a] += static_cast<int>((hi - lo) * kWhole + 0.5);
       } else {
-        part_[a] += static_cast<float>(a + 1 - lo) * kWeight;
-        step_[a + 1] += kWeight;
-        step_[b] -= kWeight;
-        part_[b] += static_cast<float>(hi - b) * kWeight;
+        part_[a] += static_cast<int>((a + 1 - lo) * kWhole + 0.5);
+        step_[a + 1] += kWhole;
+        step_[b] -= kWhole;
+        part_[b] += static_cast<int>((hi - b) * kWhole + 0.5);
       }
       from = std::min(from, a);
       to = std::max(to, b);
@@ -92,12 +93,12 @@ void SegmentRaster::segment(double x0, double y0, double x1, double y1, double w
     if (to < from) continue;
     std::uint32_t* line = pixels_ + static_cast<std::ptrdiff_t>(row) * stride_;
     const int end = std::min(to, width_ - 1);
-    float run = 0;
+    int run = 0;
     for (int c = from; c <= end; ++c) {
       run += step_[c];
-      const float cover = std::min(1.0f, part_[c] + run);
+      const auto a =
+          static_cast<std::uint32_t>(std::min(kSamples * kWhole, part_[c] + run) + 2) / kSamples;
       part_[c] = step_[c] = 0;
-      const auto a = static_cast<std::uint32_t>(cover * 255 + 0.5f);
       if (a == 0) continue;
       line[c] = overPixel(a == 255 ? source : scaledPixel(source, a), line[c]);
     }

@@ -25,7 +25,7 @@ class SegmentRaster {
   std::uint32_t* pixels_;
   int stride_, width_, height_;
   // One row's coverage: the ends' fractions, and the whole pixels as steps summed along the row.
-  std::vector<float> part_, step_;
+  std::vector<int> part_, step_;
 };
 
 }  // namespace common::paint
