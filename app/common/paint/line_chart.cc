@@ -291,17 +291,37 @@ void paintLineChart(cairo_t* cr, double width, double height, const LineChartFra
   }
   cairo_restore(cr);
   if (titles && titles->text && titles->step > 0) {
-    // One context and layout per painting thread, kept: making them costs more than the titles.
+    // One context per painting thread, and the layouts of the titles last shown, kept: shaping
+    // a title costs more than drawing it, and the next frame mostly shows the same ones.
     thread_local PangoContext* context = newPinnedTextContext();
-    thread_local PangoLayout* layout = newTabularLayout(context);
-    setLayoutFont(layout, "Sans", titles->fontSize, PANGO_WEIGHT_NORMAL);
+    struct KeptTitle {
+      std::string text;
+      double size = 0;
+      PangoLayout* layout = nullptr;
+    };
+    thread_local std::vector<KeptTitle> kept;
+    constexpr std::size_t kKeptTitles = 96;
     pango_cairo_update_context(cr, context);
     setSourceColour(cr, titles->colour);
     const double start = std::ceil(std::max(from, frame.xMin) / titles->step) * titles->step;
     for (double v = start; v <= std::min(to, frame.xMax); v += titles->step) {
-      const std::string text = titles->text(v);
+      std::string text = titles->text(v);
       if (text.empty()) continue;
-      pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+      auto found = std::find_if(kept.begin(), kept.end(), [&](const KeptTitle& k) {
+        return k.size == titles->fontSize && k.text == text;
+      });
+      if (found == kept.end()) {
+        if (kept.size() >= kKeptTitles) {
+          g_object_unref(kept.front().layout);
+          kept.erase(kept.begin());
+        }
+        PangoLayout* made = newTabularLayout(context);
+        setLayoutFont(made, "Sans", titles->fontSize, PANGO_WEIGHT_NORMAL);
+        pango_layout_set_text(made, text.c_str(), static_cast<int>(text.size()));
+        kept.push_back({std::move(text), titles->fontSize, made});
+        found = kept.end() - 1;
+      }
+      PangoLayout* layout = found->layout;
       int w = 0, h = 0;
       pango_layout_get_pixel_size(layout, &w, &h);
       const double x = std::clamp(at.toX(v) - w / 2.0, 0.0, std::max(0.0, width - w));
