@@ -8,6 +8,7 @@
 
 #include "common/paint/pinned_text.h"
 #include "common/paint/pixel_grid.h"
+#include "common/paint/segment_raster.h"
 
 namespace common::paint {
 namespace {
@@ -143,17 +144,48 @@ class TransposedLayer {
   cairo_surface_t* surface_ = nullptr;
 };
 
+// Each segment in its own colour written straight into the swapped layer's image, which cr
+// draws on at `scale`: a dense line's segments light a few pixels each, less than the stroker
+// spends building and scan converting their polygons.
+void writeSegments(cairo_t* cr, const LineChartGeometry& at, double scale, std::size_t first,
+                   std::size_t last, const LineChartSeries& s) {
+  cairo_surface_t* image = cairo_get_target(cr);
+  cairo_surface_flush(image);
+  SegmentRaster raster(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image)),
+                       cairo_image_surface_get_stride(image) / 4,
+                       cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
+  const auto& points = *s.points;
+  // In the order the stroker would draw them: colour by colour, as each first appears.
+  std::vector<std::pair<Colour, std::vector<std::size_t>>> runs;
+  for (std::size_t i = std::max<std::size_t>(first, 1); i < last; ++i) {
+    const Colour colour = s.segmentColour(i);
+    auto run = std::find_if(runs.begin(), runs.end(),
+                            [colour](const auto& r) { return r.first == colour; });
+    if (run == runs.end()) run = runs.insert(runs.end(), {colour, {}});
+    run->second.push_back(i);
+  }
+  for (const auto& [colour, ends] : runs)
+    for (const std::size_t i : ends)
+      raster.segment(scale * at.toY(points[i - 1].y), scale * at.toX(points[i - 1].x),
+                     scale * at.toY(points[i].y), scale * at.toX(points[i].x), scale * s.width,
+                     colour);
+  cairo_surface_mark_dirty(image);
+}
+
+// `layerScale`: cr draws on the swapped layer at that scale.
 void paintSeries(cairo_t* cr, const LineChartGeometry& at, double width, double from, double to,
-                 const LineChartSeries& s) {
+                 const LineChartSeries& s, std::optional<double> layerScale = std::nullopt) {
   if (!s.points || s.points->empty()) return;
   const auto& points = *s.points;
   const auto [first, last] = visibleRange(points, from, to);
   cairo_set_line_width(cr, s.width);
   // Dense lines (a point every few pixels) look the same without the smooth edges, which
   // cost the stroker three times the time.
-  cairo_set_antialias(cr, static_cast<double>(last - first) * 8 > width ? CAIRO_ANTIALIAS_FAST
-                                                                        : CAIRO_ANTIALIAS_DEFAULT);
-  if (s.segmentColour) {
+  const bool dense = static_cast<double>(last - first) * 8 > width;
+  cairo_set_antialias(cr, dense ? CAIRO_ANTIALIAS_FAST : CAIRO_ANTIALIAS_DEFAULT);
+  if (s.segmentColour && dense && layerScale) {
+    writeSegments(cr, at, *layerScale, first, last, s);
+  } else if (s.segmentColour) {
     // One path per colour: a few strokes for the whole line.
     std::vector<std::pair<Colour, std::vector<std::size_t>>> runs;
     for (std::size_t i = std::max<std::size_t>(first, 1); i < last; ++i) {
@@ -250,7 +282,7 @@ void paintLineChart(cairo_t* cr, double width, double height, const LineChartFra
     thread_local TransposedLayer layer;
     cairo_t* swapped = layer.begin(width, at.plotHeight(), *scale);
     cairo_set_line_join(swapped, CAIRO_LINE_JOIN_ROUND);
-    for (const auto& s : series) paintSeries(swapped, at, width, from, to, s);
+    for (const auto& s : series) paintSeries(swapped, at, width, from, to, s, *scale);
     cairo_destroy(swapped);
     layer.paintOnto(cr, width, at.plotHeight(), *scale);
   } else {
@@ -259,17 +291,37 @@ void paintLineChart(cairo_t* cr, double width, double height, const LineChartFra
   }
   cairo_restore(cr);
   if (titles && titles->text && titles->step > 0) {
-    // One context and layout per painting thread, kept: making them costs more than the titles.
+    // One context per painting thread, and the layouts of the titles last shown, kept: shaping
+    // a title costs more than drawing it, and the next frame mostly shows the same ones.
     thread_local PangoContext* context = newPinnedTextContext();
-    thread_local PangoLayout* layout = newTabularLayout(context);
-    setLayoutFont(layout, "Sans", titles->fontSize, PANGO_WEIGHT_NORMAL);
+    struct KeptTitle {
+      std::string text;
+      double size = 0;
+      PangoLayout* layout = nullptr;
+    };
+    thread_local std::vector<KeptTitle> kept;
+    constexpr std::size_t kKeptTitles = 96;
     pango_cairo_update_context(cr, context);
     setSourceColour(cr, titles->colour);
     const double start = std::ceil(std::max(from, frame.xMin) / titles->step) * titles->step;
     for (double v = start; v <= std::min(to, frame.xMax); v += titles->step) {
-      const std::string text = titles->text(v);
+      std::string text = titles->text(v);
       if (text.empty()) continue;
-      pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+      auto found = std::find_if(kept.begin(), kept.end(), [&](const KeptTitle& k) {
+        return k.size == titles->fontSize && k.text == text;
+      });
+      if (found == kept.end()) {
+        if (kept.size() >= kKeptTitles) {
+          g_object_unref(kept.front().layout);
+          kept.erase(kept.begin());
+        }
+        PangoLayout* made = newTabularLayout(context);
+        setLayoutFont(made, "Sans", titles->fontSize, PANGO_WEIGHT_NORMAL);
+        pango_layout_set_text(made, text.c_str(), static_cast<int>(text.size()));
+        kept.push_back({std::move(text), titles->fontSize, made});
+        found = kept.end() - 1;
+      }
+      PangoLayout* layout = found->layout;
       int w = 0, h = 0;
       pango_layout_get_pixel_size(layout, &w, &h);
       const double x = std::clamp(at.toX(v) - w / 2.0, 0.0, std::max(0.0, width - w));

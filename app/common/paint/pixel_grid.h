@@ -35,6 +35,15 @@ struct PixelTarget {
 
 std::optional<PixelTarget> pixelTargetOf(cairo_t* cr, const PixelGrid& grid);
 
+// Each channel of a premultiplied ARGB pixel times a / 255, rounded as pixman rounds.
+inline std::uint32_t scaledPixel(std::uint32_t p, std::uint32_t a) {
+  const auto scale = [a](std::uint32_t pair) {
+    const std::uint32_t t = pair * a + 0x00800080;
+    return (((t >> 8) & 0x00FF00FF) + t) >> 8 & 0x00FF00FF;
+  };
+  return scale(p & 0x00FF00FF) | scale((p >> 8) & 0x00FF00FF) << 8;
+}
+
 // s OVER d for premultiplied ARGB pixels, two channels at a time, rounded as pixman rounds.
 inline std::uint32_t overPixel(std::uint32_t s, std::uint32_t d) {
   const std::uint32_t rest = 255 - (s >> 24);

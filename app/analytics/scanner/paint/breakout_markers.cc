@@ -134,15 +134,19 @@ bool blitOver(const common::paint::PixelTarget& to, const common::paint::PixelGr
   const int stride = cairo_image_surface_get_stride(picture) / 4;
   const auto* from = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(picture));
   const int ox = static_cast<int>(std::round(x)), oy = static_cast<int>(std::round(y));
-  for (int j = 0; j < side; ++j)
-    for (int i = 0; i < side; ++i) {
-      const std::uint32_t s = from[j * stride + i];
-      if (!s) continue;
-      const int dx = ox + (grid.swapped ? j : i), dy = oy + (grid.swapped ? i : j);
-      if (dx < to.left || dy < to.top || dx >= to.right || dy >= to.bottom) continue;
-      std::uint32_t& d = to.pixels[dy * to.stride + dx];
-      d = common::paint::overPixel(s, d);
+  // The square's pixels within the target, row by row of the target.
+  const int x1 = std::max(ox, to.left), x2 = std::min(ox + side, to.right);
+  const int y1 = std::max(oy, to.top), y2 = std::min(oy + side, to.bottom);
+  for (int dy = y1; dy < y2; ++dy) {
+    std::uint32_t* row = to.pixels + dy * to.stride;
+    // Across a swapped grid a target row is a column of the picture.
+    const std::uint32_t* in = grid.swapped ? from + (dy - oy) : from + (dy - oy) * stride;
+    const int step = grid.swapped ? stride : 1;
+    for (int dx = x1; dx < x2; ++dx) {
+      const std::uint32_t s = in[(dx - ox) * step];
+      if (s) row[dx] = common::paint::overPixel(s, row[dx]);
     }
+  }
   return true;
 }
 

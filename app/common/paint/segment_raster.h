@@ -1,0 +1,31 @@
+#pragma once
+// Wide straight segments with butt ends written straight into an ARGB image, for plots dense
+// enough that the stroker's polygon and scan conversion cost more than the few pixels each
+// segment lights. Coverage is exact along a pixel row and sampled at four heights within it, the
+// same smoothing the stroker gives a line drawn without smooth edges. Best for segments that run
+// mostly along the rows (a plot drawn across a swapped grid).
+
+#include <cstdint>
+#include <vector>
+
+namespace common::paint {
+
+class SegmentRaster {
+ public:
+  // `stride` in pixels; the image is premultiplied ARGB, its pixels outside width x height are
+  // never written.
+  SegmentRaster(std::uint32_t* pixels, int stride, int width, int height);
+
+  // The segment from (x0, y0) to (x1, y1) in pixels, `width` across, in `colour` (0xAARRGGBB,
+  // not premultiplied) over what is there. A segment of no length, or with a coordinate that is
+  // not finite, lights nothing.
+  void segment(double x0, double y0, double x1, double y1, double width, std::uint32_t colour);
+
+ private:
+  std::uint32_t* pixels_;
+  int stride_, width_, height_;
+  // One row's coverage: the ends' fractions, and the whole pixels as steps summed along the row.
+  std::vector<int> part_, step_;
+};
+
+}  // namespace common::paint
