@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "admin/audit/audit_texts.h"
-#include "admin/users/users_admin.h"
 #include "common/json_fields.h"
 #include "common/time/date_time_parse.h"
 
@@ -98,13 +97,14 @@ std::optional<std::string> telegramSubscriptionSummary(texts::Language language,
     if (!joined.empty()) joined += " · ";
     joined += part;
   }
-  return cutForDisplay(std::move(joined));
+  return cutForDisplay(common::controlFreeText(joined));
 }
 
 std::optional<std::string> auditAdminNote(const nlohmann::json& details) {
   if (!details.is_object()) return std::nullopt;
-  auto note =
-      trimmedText(common::textForm(common::memberOrNull(details, "admin_note")).value_or(""));
+  // One line: a break in the note cannot start a line of its own.
+  auto note = common::displayText(
+      common::textForm(common::memberOrNull(details, "admin_note")).value_or(""));
   if (note.empty()) return std::nullopt;
   return cutForDisplay(std::move(note));
 }
@@ -117,7 +117,8 @@ std::optional<std::string> auditDetailsText(texts::Language language, std::strin
   rest.erase("admin_note");
   if (rest.empty()) return std::nullopt;
   // Replaced, never thrown: a server text need not be valid UTF-8.
-  return cutForDisplay(rest.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  return cutForDisplay(
+      common::controlFreeText(rest.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
 }
 
 }  // namespace admin
