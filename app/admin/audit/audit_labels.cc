@@ -57,14 +57,16 @@ std::string telegramSubscriptionStatusLabel(texts::Language language, std::strin
 
 std::string formatAuditTimestamp(const nlohmann::json& value) {
   const auto text = common::textForm(value).value_or("");
-  const auto instant = common::tryParseDateTime(text);
+  // Text that still reads with a "Z" behind it named no zone: its fields are shown as written,
+  // even a wall-clock time the device's zone skips.
+  const auto unzoned = common::tryParseDateTime(text + "Z");
+  const auto instant = unzoned ? unzoned : common::tryParseDateTime(text);
   if (!instant) return text;
-  // Unzoned text was read as the device's local time: shown in it again, it is as written.
   const std::time_t seconds = std::chrono::system_clock::to_time_t(
       std::chrono::time_point_cast<std::chrono::system_clock::duration>(
           std::chrono::floor<std::chrono::seconds>(*instant)));
   std::tm local{};
-  if (!localtime_r(&seconds, &local)) return text;
+  if (!(unzoned ? gmtime_r(&seconds, &local) : localtime_r(&seconds, &local))) return text;
   char out[40];
   std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
                 local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
