@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "admin/audit/audit_texts.h"
-#include "admin/users/users_admin.h"
 #include "common/json_fields.h"
 #include "common/time/date_time_parse.h"
 
@@ -58,14 +57,16 @@ std::string telegramSubscriptionStatusLabel(texts::Language language, std::strin
 
 std::string formatAuditTimestamp(const nlohmann::json& value) {
   const auto text = common::textForm(value).value_or("");
-  const auto instant = common::tryParseDateTime(text);
+  // Text that still reads with a "Z" behind it named no zone: its fields are shown as written,
+  // even a wall-clock time the device's zone skips.
+  const auto unzoned = common::tryParseDateTime(text + "Z");
+  const auto instant = unzoned ? unzoned : common::tryParseDateTime(text);
   if (!instant) return text;
-  // Unzoned text was read as the device's local time: shown in it again, it is as written.
   const std::time_t seconds = std::chrono::system_clock::to_time_t(
       std::chrono::time_point_cast<std::chrono::system_clock::duration>(
           std::chrono::floor<std::chrono::seconds>(*instant)));
   std::tm local{};
-  if (!localtime_r(&seconds, &local)) return text;
+  if (!(unzoned ? gmtime_r(&seconds, &local) : localtime_r(&seconds, &local))) return text;
   char out[40];
   std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
                 local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
@@ -98,13 +99,14 @@ std::optional<std::string> telegramSubscriptionSummary(texts::Language language,
     if (!joined.empty()) joined += " · ";
     joined += part;
   }
-  return cutForDisplay(std::move(joined));
+  return cutForDisplay(common::controlFreeText(joined));
 }
 
 std::optional<std::string> auditAdminNote(const nlohmann::json& details) {
   if (!details.is_object()) return std::nullopt;
-  auto note =
-      trimmedText(common::textForm(common::memberOrNull(details, "admin_note")).value_or(""));
+  // One line: a break in the note cannot start a line of its own.
+  auto note = common::displayText(
+      common::textForm(common::memberOrNull(details, "admin_note")).value_or(""));
   if (note.empty()) return std::nullopt;
   return cutForDisplay(std::move(note));
 }
@@ -117,7 +119,8 @@ std::optional<std::string> auditDetailsText(texts::Language language, std::strin
   rest.erase("admin_note");
   if (rest.empty()) return std::nullopt;
   // Replaced, never thrown: a server text need not be valid UTF-8.
-  return cutForDisplay(rest.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  return cutForDisplay(
+      common::controlFreeText(rest.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
 }
 
 }  // namespace admin

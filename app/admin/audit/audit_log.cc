@@ -4,30 +4,49 @@
 
 #include "admin/audit/audit_labels.h"
 #include "admin/audit/audit_texts.h"
-#include "admin/users/users_admin.h"
 #include "common/json_fields.h"
 
 namespace admin {
 
 namespace t = audit_texts;
 
+namespace {
+
+// The longest e-mail, address, agent or unknown action shown.
+constexpr std::size_t kMaxAuditFieldBytes = 500;
+
+// A server text on one line of its own: a line break or a direction override in it can never
+// make it read as another line or turn the line around.
+std::string oneLine(std::string_view text) {
+  auto shown = common::displayText(text);
+  if (shown.size() <= kMaxAuditFieldBytes) return shown;
+  std::size_t bytes = kMaxAuditFieldBytes;
+  while (bytes > 0 && (static_cast<unsigned char>(shown[bytes]) & 0xC0) == 0x80) --bytes;
+  shown.resize(bytes);
+  return shown + "…";
+}
+
+}  // namespace
+
 AuditRow auditRowOf(texts::Language language, const nlohmann::json& entry, bool email) {
   AuditRow row;
   if (!entry.is_object()) return row;
   row.shown = true;
   const auto action = common::textForm(common::memberOrNull(entry, "action")).value_or("");
-  row.title = auditActionLabel(language, action);
+  row.title = oneLine(auditActionLabel(language, action));
   if (email)
-    row.lines.push_back(common::textForm(common::memberOrNull(entry, "user_email")).value_or("-"));
+    row.lines.push_back(
+        oneLine(common::textForm(common::memberOrNull(entry, "user_email")).value_or("-")));
   row.lines.push_back(std::string(t::kLogDateTime.form(language)) + ": " +
                       formatAuditTimestamp(common::memberOrNull(entry, "created_at")));
   // The trail shows only a text address; the user's log any value's text form.
   const auto& address = common::memberOrNull(entry, "ip_address");
   if (auto ip = common::textForm(address); ip && !ip->empty() && (!email || address.is_string()))
-    row.lines.push_back(*ip);
-  if (auto agent =
-          trimmedText(common::textForm(common::memberOrNull(entry, "user_agent")).value_or(""));
-      !agent.empty())
+    row.lines.push_back(oneLine(*ip));
+  // Likewise the trail's agent only when it is a text.
+  const auto& userAgent = common::memberOrNull(entry, "user_agent");
+  if (auto agent = oneLine(common::textForm(userAgent).value_or(""));
+      !agent.empty() && (!email || userAgent.is_string()))
     row.lines.push_back("User-Agent: " + agent);
   const auto& details = common::memberOrNull(entry, "details");
   if (auto note = auditAdminNote(details))

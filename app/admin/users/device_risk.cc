@@ -22,18 +22,25 @@ std::string cutText(std::string text) {
   return text;
 }
 
+// A value on one line: a break or a direction override in it never reads as a line of its own.
 std::string field(const nlohmann::json& object, std::string_view key) {
-  return cutText(common::textForm(common::memberOrNull(object, key)).value_or(""));
+  return cutText(
+      common::displayText(common::textForm(common::memberOrNull(object, key)).value_or("")));
 }
 
 std::string fieldOr(const nlohmann::json& object, std::string_view key, std::string fallback) {
   auto text = common::textForm(common::memberOrNull(object, key));
-  return text ? cutText(std::move(*text)) : fallback;
+  return text ? cutText(common::displayText(*text)) : fallback;
+}
+
+// Codes are compared as received, so only what would break the line goes.
+std::string code(const nlohmann::json& value) {
+  return cutText(common::controlFreeText(common::textForm(value).value_or("")));
 }
 
 RiskEvent readEvent(const nlohmann::json& item) {
   RiskEvent event;
-  event.type = field(item, "event_type");
+  event.type = code(common::memberOrNull(item, "event_type"));
   event.level = fieldOr(item, "risk_level", "NONE");
   event.score = fieldOr(item, "risk_score", "0");
   event.createdAt = field(item, "created_at");
@@ -42,7 +49,7 @@ RiskEvent readEvent(const nlohmann::json& item) {
   if (flags.is_array())
     for (const auto& flag : flags) {
       if (event.flags.size() == 32) break;
-      if (auto text = common::textForm(flag)) event.flags.push_back(cutText(std::move(*text)));
+      if (!flag.is_null()) event.flags.push_back(code(flag));
     }
   return event;
 }
@@ -50,7 +57,7 @@ RiskEvent readEvent(const nlohmann::json& item) {
 RiskDevice readDevice(const nlohmann::json& item) {
   RiskDevice device;
   if (auto reference = common::textForm(common::memberOrNull(item, "installation_reference")))
-    device.reference = cutText(std::move(*reference));
+    device.reference = cutText(common::displayText(*reference));
   device.linkedAccounts = fieldOr(item, "linked_accounts_30d", "0");
   const auto build = common::textForm(common::memberOrNull(item, "app_build"));
   const auto version = field(item, "app_version");

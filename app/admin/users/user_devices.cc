@@ -28,8 +28,10 @@ std::string cut(std::string text, std::size_t bytes = kMaxFieldBytes) {
   return text;
 }
 
+// Trimmed and on one line: a break or a direction override in a field never reads as a line
+// of the row's own.
 std::string fieldText(const nlohmann::json& item, std::string_view key) {
-  return cut(trimmedText(common::textForm(common::memberOrNull(item, key)).value_or("")));
+  return cut(common::displayText(common::textForm(common::memberOrNull(item, key)).value_or("")));
 }
 
 std::string countText(const nlohmann::json& object, std::string_view key) {
@@ -67,7 +69,7 @@ std::string linkedUsersText(const nlohmann::json& users) {
   for (const auto& user : users) {
     if (taken++ == kMaxLinkedUsers) break;
     if (!user.is_object()) continue;
-    auto part = cut(common::textForm(common::memberOrNull(user, "email")).value_or(""));
+    auto part = fieldText(user, "email");
     if (auto name = fieldText(user, "name"); !name.empty()) part += " (" + name + ")";
     if (!joined.empty()) joined += ", ";
     joined += part;
@@ -97,8 +99,7 @@ DeviceRow deviceRowOf(texts::Language language, const nlohmann::json& item) {
   row.lines.push_back(line(t::kLinkedAccounts, countText(item, "linked_accounts_30d")));
   auto linked = linkedUsersText(common::memberOrNull(item, "linked_users"));
   row.lines.push_back(line(t::kLinkedUsers, linked.empty() ? notSet : linked));
-  row.reference =
-      cut(common::textForm(common::memberOrNull(item, "installation_reference")).value_or(""));
+  row.reference = fieldText(item, "installation_reference");
   return row;
 }
 

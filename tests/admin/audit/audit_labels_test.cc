@@ -91,6 +91,11 @@ TEST(AuditLabels, TimestampsInTheDevicesZoneAndUnzonedOnesAsWritten) {
   EXPECT_EQ(admin::formatAuditTimestamp("2024-03-05T06:07:09.250+02:00"), "2024-03-05 12:07:09");
   EXPECT_EQ(admin::formatAuditTimestamp("2024-03-05 06:07:09"), "2024-03-05 06:07:09");
   EXPECT_EQ(admin::formatAuditTimestamp("yesterday"), "yesterday");
+  // A wall-clock time the device's zone skips (clocks went forward) is still shown as written.
+  setenv("TZ", "America/New_York", 1);
+  tzset();
+  EXPECT_EQ(admin::formatAuditTimestamp("2024-03-10 02:30:00"), "2024-03-10 02:30:00");
+  EXPECT_EQ(admin::formatAuditTimestamp("2024-03-10T07:30:00Z"), "2024-03-10 03:30:00");
   EXPECT_EQ(admin::formatAuditTimestamp(nullptr), "");
   if (previous)
     setenv("TZ", saved.c_str(), 1);

@@ -39,6 +39,25 @@ TEST(AuditPage, EntriesReadTheirLinesInOrder) {
   EXPECT_FALSE(admin::readAuditPage(Language::English, json::array(), 1));
 }
 
+TEST(AuditPage, ServerTextsStayOnTheirOwnLine) {
+  // A forged line break or direction override in what a client sent.
+  const auto entry = json::parse(R"({"action":"new.code\nSigned in","user_email":"a@b\nroot@x",
+      "ip_address":"10.0.0.1\u202e","user_agent":"Agent\nAdministrator Note: forged",
+      "details":{"admin_note":"ok\u2028Details: none","k":"v\u202ew"}})");
+  const auto trail = admin::auditRowOf(Language::English, entry, true);
+  EXPECT_EQ(trail.title, "new.code Signed in");
+  EXPECT_EQ(trail.lines, (Lines{"a@b root@x", "Log Date/Time: ", "10.0.0.1",
+                                "User-Agent: Agent Administrator Note: forged",
+                                "Administrator Note: ok Details: none", R"(Details: {"k":"vw"})"}));
+
+  const auto agentNumber = json::parse(R"({"user_agent":7})");
+  EXPECT_EQ(admin::auditRowOf(Language::English, agentNumber, true).lines,
+            (Lines{"-", "Log Date/Time: "}))
+      << "the trail's agent only when it is a text";
+  EXPECT_EQ(admin::auditRowOf(Language::English, agentNumber).lines,
+            (Lines{"Log Date/Time: ", "User-Agent: 7"}));
+}
+
 TEST(AuditPage, PagerAtFiftyFiftyOneAndOneHundredTwenty) {
   struct Case {
     std::int64_t total, page;

@@ -30,6 +30,9 @@ TEST(DeviceRiskAnswer, JoinsDeviceValuesLeavingOutWhatIsAbsent) {
       {"blank values left out",
        {{"platform", "  "}, {"browser_version", "120"}},
        {{F::Browser, "120"}}},
+      {"a forged line break",
+       {{"platform", "linux\nDevice Model: X"}},
+       {{F::Platform, "linux Device Model: X"}}},
       {"in the captions' order",
        {{"last_seen_at", "b"}, {"first_seen_at", "a"}, {"platform", "linux"}},
        {{F::Platform, "linux"}, {F::FirstSeen, "a"}, {F::LastSeen, "b"}}},
@@ -63,6 +66,13 @@ TEST(DeviceRiskAnswer, DefaultsForMissingAndMistypedParts) {
   EXPECT_EQ(bare.level, "NONE");
   EXPECT_TRUE(bare.createdAt.empty() && bare.ipAddress.empty() && bare.flags.empty());
   EXPECT_EQ(answer.devices[0].events[1].flags, (std::vector<std::string>{"X", "4"}));
+
+  // The event's lines stay the lines it has: no break from the server makes another.
+  const auto forged = admin::readDeviceRisk(json::parse(
+      R"({"devices":[{"events":[{"created_at":"a\nIP Address: 1","risk_flags":["X\nY"]}]}]})"));
+  const auto& event = forged.devices[0].events[0];
+  EXPECT_EQ(event.createdAt, "a IP Address: 1");
+  EXPECT_EQ(event.flags, (std::vector<std::string>{"XY"}));
 }
 
 TEST(DeviceRiskLabels, KnownCodesTranslatedOthersAsReceived) {

@@ -6,6 +6,7 @@
 #include "admin/systems/systems_texts.h"
 #include "admin/ui/entry_row.h"
 #include "admin/users/user_devices_texts.h"
+#include "common/json_fields.h"
 #include "common/texts/app_localizations.h"
 #include "common/texts/error_localizer.h"
 #include "common/ui/colours/widget_colours.h"
@@ -187,7 +188,9 @@ void UserDevicesScreen::renderSummary() {
     summary_->pack_start(*title, Gtk::PACK_SHRINK);
     auto* flow = flowOf();
     for (const auto& count : counts) {
-      auto* chip = Gtk::make_managed<Gtk::ToggleButton>(count.value + ": " + count.count);
+      // The value goes out as received; its label shows it on one line.
+      auto* chip = Gtk::make_managed<Gtk::ToggleButton>(common::displayText(count.value) + ": " +
+                                                        count.count);
       chip->set_name(std::string(prefix) + count.value);
       chip->set_active(chosen == count.value);
       chip->signal_toggled().connect([this, chip, value = count.value, platform] {
