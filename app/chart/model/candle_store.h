@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chart/model/chunked_min_max.h"
+#include "chart/model/column_allocator.h"
 #include "indicators/candle_columns.h"
 #include "market_data/candle.h"
 
@@ -58,8 +59,8 @@ class CandleStore {
   void append(const market_data::Candle& c);
   void overwrite(std::size_t i, const market_data::Candle& c);
 
-  std::vector<std::int64_t> openTimeMs_;
-  std::vector<double> open_, high_, low_, close_, volume_;
+  Column<std::int64_t> openTimeMs_;
+  Column<double> open_, high_, low_, close_, volume_;
   ChunkedMinMax extents_;
   std::uint64_t generation_ = 0;
   std::uint64_t revision_ = 0;

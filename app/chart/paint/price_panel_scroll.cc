@@ -278,4 +278,75 @@ int scrollBand(cairo_surface_t* band, int origin, const BandScroll& scroll,
   return next;
 }
 
+std::vector<PixelBox> priceTagsCover(const PriceTagsView& tags, double scale, int width,
+                                     int height) {
+  std::vector<PixelBox> cover;
+  // Antialiased edges and glyph ink reach a little past the shapes.
+  constexpr int kRim = 3;
+  const auto add = [&](double left, double top, double right, double bottom) {
+    PixelBox box{static_cast<int>(std::floor(left * scale)) - kRim,
+                 static_cast<int>(std::floor(top * scale)) - kRim,
+                 static_cast<int>(std::ceil(right * scale)) + kRim,
+                 static_cast<int>(std::ceil(bottom * scale)) + kRim};
+    box.left = std::max(box.left, 0), box.top = std::max(box.top, 0);
+    box.right = std::min(box.right, width), box.bottom = std::min(box.bottom, height);
+    if (box.right > box.left && box.bottom > box.top) cover.push_back(box);
+  };
+  if (tags.crosshairX) {
+    const double x = std::round(*tags.crosshairX - 0.5) + 0.5;
+    add(x - 1, 0, x + 1, tags.plotHeight);
+  }
+  if (tags.priceTag) {
+    for (const auto* line : {&tags.currentLine, &tags.pointerLine})
+      if (*line) add(0, (*line)->y - 0.5, tags.plotWidth, (*line)->y + 0.5);
+    const Rect& b = tags.priceTag->box;
+    add(b.left, b.top, b.right, b.bottom);
+  }
+  if (tags.timeTag) {
+    const Rect& b = tags.timeTag->box;
+    add(b.left, b.top, b.right, b.bottom);
+  }
+  return cover;
+}
+
+void KeptPixels::keep(cairo_surface_t* image, int originX, const std::vector<PixelBox>& boxes) {
+  // Kept twice over, the second copy would hold the first layer.
+  restore(image);
+  cairo_surface_flush(image);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const int imageWidth = cairo_image_surface_get_width(image);
+  const int imageHeight = cairo_image_surface_get_height(image);
+  if (!data) return;
+  for (const auto& b : boxes) {
+    const PixelBox at{std::max(b.left + originX, 0), std::max(b.top, 0),
+                      std::min(b.right + originX, imageWidth), std::min(b.bottom, imageHeight)};
+    if (at.right <= at.left || at.bottom <= at.top) continue;
+    boxes_.push_back(at);
+    for (int y = at.top; y < at.bottom; ++y) {
+      const auto* row =
+          reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      pixels_.insert(pixels_.end(), row + at.left, row + at.right);
+    }
+  }
+}
+
+void KeptPixels::restore(cairo_surface_t* image) {
+  if (boxes_.empty()) return;
+  cairo_surface_flush(image);
+  unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  // Every box was kept before anything was painted: overlapping ones hold the same pixels.
+  std::size_t from = 0;
+  for (const auto& b : boxes_) {
+    const auto w = static_cast<std::size_t>(b.right - b.left);
+    for (int y = b.top; y < b.bottom; ++y, from += w) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      std::memcpy(row + b.left, &pixels_[from], w * 4);
+    }
+  }
+  cairo_surface_mark_dirty(image);
+  clear();
+}
+
 }  // namespace chart::paint

@@ -5,12 +5,14 @@
 // shifted pixels, so such a step costs one copy of the band and a few strips instead of a whole
 // repaint, pixel for pixel the same picture.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include <cairo.h>
 
 #include "chart/paint/candle_layer.h"
+#include "chart/paint/price_tags.h"
 
 namespace chart::paint {
 
@@ -51,5 +53,29 @@ std::optional<BandScroll> planBandScroll(const PricePanelFrame& before, const Ba
 // and the boxes are painted again from `after`. Returns where the band now starts.
 int scrollBand(cairo_surface_t* band, int origin, const BandScroll& scroll,
                const PricePanelFrame& after, const ChartStyle& style, TextPainter& text);
+
+// The device pixels of a `width` x `height` panel that painting `tags` at `scale` may touch:
+// the crosshair's column, the price lines' rows, the tags' boxes, each with a rim for
+// antialiasing.
+std::vector<PixelBox> priceTagsCover(const PriceTagsView& tags, double scale, int width,
+                                     int height);
+
+// Pixels of an image kept aside while a passing layer (the tags) is painted over them, and put
+// back before the image is read or painted again: the band goes to the window with its tags in
+// one copy, and stays the band.
+class KeptPixels {
+ public:
+  // The boxes (the panel's pixels, clamped to the image) of `image`, whose panel starts
+  // `originX` device pixels in.
+  void keep(cairo_surface_t* image, int originX, const std::vector<PixelBox>& boxes);
+  // What was kept goes back, once; nothing when nothing was kept.
+  void restore(cairo_surface_t* image);
+  void clear() { boxes_.clear(), pixels_.clear(); }
+  bool empty() const { return boxes_.empty(); }
+
+ private:
+  std::vector<PixelBox> boxes_;  // the image's pixels
+  std::vector<std::uint32_t> pixels_;
+};
 
 }  // namespace chart::paint

@@ -301,7 +301,10 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
     surfaceWidth_ = width, surfaceHeight_ = height, surfaceScale_ = scale;
     dataDirty_ = true;
     bandKept_ = false;
+    underTags_.clear();
   }
+  // The last frame's tags come off the band before it is shifted, painted or copied again.
+  underTags_.restore(mainSurface_->cobj());
   if (dataDirty_) {
     style_ = paint::chartStyleOf(common::ui::colorSetOf(*this), state_->screen(), chartThemeDark());
     const double panelHeight = get_allocated_height();
@@ -352,10 +355,12 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
       !gtk_widget_get_double_buffered(GTK_WIDGET(stack_.gobj())) &&
       cairo_surface_get_type(cairo_get_target(cr->cobj())) == CAIRO_SURFACE_TYPE_XLIB;
   G_GNUC_END_IGNORE_DEPRECATIONS
-  if (!direct) {
+  // On the window, straight from the shared image: the X server copies the frame once.
+  if (!direct || !stale_) {
     paintFrame(cr, width, height, scale);
     return true;
   }
+  // The veil over the whole frame: put together on the X server first.
   if (!frameSurface_ || frameWidth_ != width || frameHeight_ != height || frameScale_ != scale) {
     frameSurface_ = Cairo::RefPtr<Cairo::Surface>(
         new Cairo::Surface(gdk_window_create_similar_surface(stack_.get_window()->gobj(),
@@ -373,15 +378,24 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
 
 void PricePanelWidget::paintFrame(const Cairo::RefPtr<Cairo::Context>& cr, int width, int height,
                                   int scale) {
-  // The cached band is opaque: copy it rather than blend it.
+  // The tags go on the band itself, over pixels kept aside until the next frame, and the frame
+  // is one copy of it (the cached band is opaque: copied, not blended).
+  const auto tags = paint::pricePanelTags(frame_, *state_, pointer_, style_);
+  underTags_.keep(mainSurface_->cobj(), bandOrigin_,
+                  paint::priceTagsCover(tags, scale, width * scale, height * scale));
+  {
+    auto band = Cairo::Context::create(mainSurface_);
+    band->translate(double(bandOrigin_) / scale, 0);
+    band->rectangle(0, 0, width, height);
+    band->clip();
+    paint::paintPriceTags(band->cobj(), tags, style_, tagText_);
+  }
   cr->save();
   cr->set_operator(Cairo::OPERATOR_SOURCE);
   cr->set_source(mainSurface_, -double(bandOrigin_) / scale, 0);
   cr->rectangle(0, 0, width, height);
   cr->fill();
   cr->restore();
-  const auto tags = paint::pricePanelTags(frame_, *state_, pointer_, style_);
-  paint::paintPriceTags(cr->cobj(), tags, style_, tagText_);
   if (stale_) paintStaleVeil(cr->cobj(), width, height, style_);
 }
 

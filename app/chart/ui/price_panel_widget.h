@@ -70,8 +70,8 @@ class PricePanelWidget : public Gtk::Box {
   texts::Language language_;
   paint::ChartStyle style_;
   paint::TextPainter text_;
-  // The cursor band's text is drawn on the window, whose font options differ from the band's:
-  // one painter for both laid out the band's texts again on every frame.
+  // The tags' texts change from frame to frame, the band's do not: one painter for both laid out
+  // the band's texts again on every frame.
   paint::TextPainter tagText_;
   ChartPointer pointer_;
   paint::PricePanelFrame frame_;
@@ -86,7 +86,9 @@ class PricePanelWidget : public Gtk::Box {
   // on a busy machine, and the X server reads it once all the same.
   static constexpr int kBandRoom = 1024;
   int bandOrigin_ = 0;  // where the band starts in it
-  // The frame put together on the X server before it is copied to the window.
+  // The band's pixels under the tags painted over it for the window.
+  paint::KeptPixels underTags_;
+  // The frame put together on the X server before it is copied to the window (under the veil).
   Cairo::RefPtr<Cairo::Surface> frameSurface_;
   int frameWidth_ = 0, frameHeight_ = 0, frameScale_ = 0;
   bool bandKept_ = false;

@@ -147,6 +147,39 @@ TEST(CandleStore, MergesOverwriteAppendOrRefuse) {
   EXPECT_EQ(store.candle(1), candleAt(2, 3));
 }
 
+// A history long enough for its columns to stand in huge pages reads back row for row as it
+// grows past them, is replaced by a short list and by a long one again.
+TEST(CandleStore, LongHistoriesReadBackAsStored) {
+  std::mt19937 random(7);
+  chart::CandleStore store;
+  auto history = walk(random, 0, 250'000, 100);
+  store.setCandles(history);
+  const auto expectStored = [&](const std::vector<Candle>& rows) {
+    ASSERT_EQ(store.size(), rows.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) differing += store.candle(i) != rows[i];
+    EXPECT_EQ(differing, 0u);
+    expectSameExtremes(store.priceExtremes(0, static_cast<long>(rows.size()) - 1),
+                       scan(store.lows(), store.highs(), 0, static_cast<long>(rows.size()) - 1));
+  };
+  ASSERT_NO_FATAL_FAILURE(expectStored(history));
+  // Appended one poll at a time, well past the columns' first pages.
+  const auto more = walk(random, 250'000, 300'000, history.back().close);
+  for (std::size_t at = 0; at < more.size(); at += 1000) {
+    const std::vector<Candle> poll(more.begin() + static_cast<std::ptrdiff_t>(at),
+                                   more.begin() + static_cast<std::ptrdiff_t>(at + 1000));
+    ASSERT_EQ(store.mergeTail(poll), chart::CandleStore::MergeOutcome::Merged);
+  }
+  history.insert(history.end(), more.begin(), more.end());
+  ASSERT_NO_FATAL_FAILURE(expectStored(history));
+  const auto shortList = walk(random, 0, 100, 50);
+  store.setCandles(shortList);
+  ASSERT_NO_FATAL_FAILURE(expectStored(shortList));
+  const auto longList = walk(random, 0, 400'000, 70);
+  store.setCandles(longList);
+  ASSERT_NO_FATAL_FAILURE(expectStored(longList));
+}
+
 TEST(CandleStore, WindowExtremesMatchAScanAfterMerges) {
   std::mt19937 random(7);
   chart::CandleStore store;

@@ -5,9 +5,12 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "chart/model/my_chart_state.h"
@@ -167,5 +170,77 @@ TEST(BandScroll, ACandleChangedInViewPaintsAfresh) {
   const PricePanelFrame after = panel.build();
   EXPECT_FALSE(chart::paint::planBandScroll(before, shot, after, chart::paint::bandShot(after)));
 }
+
+// Tags over a band: every pixel they paint lies in their cover, and the kept pixels put back
+// give the band it was.
+struct TagsCase {
+  int scale;
+  bool crosshair, pointer, current;
+};
+
+class TagsOverBand : public testing::TestWithParam<TagsCase> {};
+
+TEST_P(TagsOverBand, CoverHoldsTheTagsAndTheBandComesBack) {
+  const auto& c = GetParam();
+  Panel panel(c.scale, repeatingCandles(400));
+  const PricePanelFrame frame = panel.build();
+  const auto& g = frame.geometry;
+  const auto ptr = [](auto v, bool on) { return on ? std::optional(v) : std::nullopt; };
+  const auto tags = chart::paint::buildPriceTagsView(
+      ptr(chart::paint::LastCandleTag{true, (g.range.min + g.range.max) / 2}, c.current),
+      ptr(chart::PointerPrice{g.priceAt(g.plotHeight() - 1), g.plotHeight() - 1}, c.pointer),
+      ptr(chart::PointerTime{"Mon 4 Mar 12:00", g.plotWidth() - 3}, c.pointer),
+      ptr(g.plotWidth() / 3 + 0.3, c.crosshair), g, panel.style);
+  const int width = int(kWidth) * c.scale, height = int(kHeight) * c.scale, room = 24;
+  const auto cover = chart::paint::priceTagsCover(tags, c.scale, width, height);
+
+  // On a clear image, nothing painted outside the cover.
+  auto* clear = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_surface_set_device_scale(clear, c.scale, c.scale);
+  cairo_t* cr = cairo_create(clear);
+  chart::paint::paintPriceTags(cr, tags, panel.style, panel.text);
+  cairo_destroy(cr);
+  cairo_surface_flush(clear);
+  int painted = 0, outside = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const auto pixel = reinterpret_cast<const std::uint32_t*>(
+          cairo_image_surface_get_data(clear) + y * cairo_image_surface_get_stride(clear))[x];
+      if (pixel == 0) continue;
+      ++painted;
+      if (std::none_of(cover.begin(), cover.end(), [&](const auto& b) {
+            return x >= b.left && x < b.right && y >= b.top && y < b.bottom;
+          }))
+        ++outside;
+    }
+  EXPECT_EQ(painted > 0, c.crosshair || c.pointer || c.current);
+  EXPECT_EQ(outside, 0) << "of " << painted;
+  cairo_surface_destroy(clear);
+
+  // Kept, painted over inside the band's image, put back: the band, every pixel.
+  cairo_surface_t* band = panel.paint(frame, room, room / 2);
+  cairo_surface_t* original = panel.paint(frame);
+  chart::paint::KeptPixels kept;
+  kept.keep(band, room / 2, cover);
+  cr = cairo_create(band);
+  cairo_translate(cr, double(room / 2) / c.scale, 0);
+  chart::paint::paintPriceTags(cr, tags, panel.style, panel.text);
+  cairo_destroy(cr);
+  if (painted > 0) {
+    EXPECT_FALSE(samePixels(band, room / 2, original));
+  }
+  kept.restore(band);
+  EXPECT_TRUE(kept.empty());
+  EXPECT_TRUE(samePixels(band, room / 2, original));
+  cairo_surface_destroy(original);
+  cairo_surface_destroy(band);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, TagsOverBand,
+                         testing::Values(TagsCase{1, false, false, false},
+                                         TagsCase{1, false, false, true},
+                                         TagsCase{1, true, true, true},
+                                         TagsCase{2, true, false, true},
+                                         TagsCase{2, true, true, false}));
 
 }  // namespace
