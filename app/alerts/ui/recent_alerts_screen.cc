@@ -9,6 +9,7 @@
 #include "common/selector_options.h"
 #include "common/texts/error_localizer.h"
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
+#include "common/ui/controls/page_bar.h"
 #include "common/ui/controls/showing_viewport.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/message_bar.h"
@@ -24,16 +25,6 @@ namespace dt = dashboard::data_texts;
 
 const texts::TextRow& windowLabel(int minutes) {
   return minutes == 360 ? dt::kWindow360 : minutes == 1440 ? dt::kWindow1440 : dt::kWindow30;
-}
-
-Gtk::Button* iconButton(const char* icon, const std::string& name, const std::string& tooltip) {
-  auto* button = Gtk::make_managed<Gtk::Button>();
-  button->set_name(name);
-  button->set_image_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
-  button->set_tooltip_text(tooltip);
-  button->get_accessible()->set_name(tooltip);
-  button->set_relief(Gtk::RELIEF_NONE);
-  return button;
 }
 
 }  // namespace
@@ -199,25 +190,25 @@ Gtk::Widget* RecentAlertsScreen::pagination() {
   total->set_ellipsize(Pango::ELLIPSIZE_END);
   total->set_xalign(0);
   bar->pack_start(*total, Gtk::PACK_EXPAND_WIDGET);
-  auto* previous = iconButton("go-previous-symbolic", "recent-alerts-previous",
-                              std::string(l10n.text(at::kRecentAlertsPrevious)));
-  previous->set_sensitive(view.page >= 2);
-  previous->signal_clicked().connect([this, page = view.page] {
-    cards::ui::afterThisHandler(*this, [this, page] { state_->setPage(page - 1); });
-  });
+  const auto page = view.page;
+  auto* moves = Gtk::make_managed<common::ui::PageBar>(
+      common::ui::PageBarSetup{.prefix = "recent-alerts",
+                               .previousEnd = "-previous",
+                               .nextEnd = "-next",
+                               .pageEnd = "-page",
+                               .previous = std::string(l10n.text(at::kRecentAlertsPrevious)),
+                               .next = std::string(l10n.text(at::kRecentAlertsNext)),
+                               .spacing = 6},
+      [this, page] {
+        cards::ui::afterThisHandler(*this, [this, page] { state_->setPage(page - 1); });
+      },
+      [this, page] {
+        cards::ui::afterThisHandler(*this, [this, page] { state_->setPage(page + 1); });
+      });
   const texts::TextParam pageParam[] = {{"page", static_cast<std::int64_t>(view.page)}};
-  auto* shown = Gtk::make_managed<Gtk::Label>();
-  shown->set_text(texts::fillPlaceholders(l10n.text(at::kRecentAlertsPage), pageParam));
-  shown->set_name("recent-alerts-page");
-  auto* next = iconButton("go-next-symbolic", "recent-alerts-next",
-                          std::string(l10n.text(at::kRecentAlertsNext)));
-  next->set_sensitive(view.page < view.pages);
-  next->signal_clicked().connect([this, page = view.page] {
-    cards::ui::afterThisHandler(*this, [this, page] { state_->setPage(page + 1); });
-  });
-  bar->pack_start(*previous, Gtk::PACK_SHRINK);
-  bar->pack_start(*shown, Gtk::PACK_SHRINK);
-  bar->pack_start(*next, Gtk::PACK_SHRINK);
+  moves->showPage(texts::fillPlaceholders(l10n.text(at::kRecentAlertsPage), pageParam),
+                  view.page >= 2, view.page < view.pages);
+  bar->pack_start(*moves, Gtk::PACK_SHRINK);
   return bar;
 }
 

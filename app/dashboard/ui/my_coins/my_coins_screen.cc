@@ -147,16 +147,20 @@ MyCoinsScreen::MyCoinsScreen(common::ui::AppScope& scope, MyCoinsServices servic
   footer_.set_name("my-coins-footer");
   footer_.set_border_width(12);
   totalLabel_.set_name("my-coins-total");
-  iconButton(previous_, "my-coins-previous", "go-previous-symbolic",
-             std::string(texts.text(tx::kPreviousPage)));
-  previous_.signal_clicked().connect([this] { state_->previousPage(); });
-  pageLabel_.set_name("my-coins-page");
-  iconButton(next_, "my-coins-next", "go-next-symbolic", std::string(texts.text(tx::kNextPage)));
-  next_.signal_clicked().connect([this] { state_->nextPage(); });
+  const std::string previous(texts.text(tx::kPreviousPage)), next(texts.text(tx::kNextPage));
+  pager_ = Gtk::make_managed<common::ui::PageBar>(
+      common::ui::PageBarSetup{.prefix = "my-coins",
+                               .previousEnd = "-previous",
+                               .nextEnd = "-next",
+                               .pageEnd = "-page",
+                               .previous = previous,
+                               .next = next},
+      [this] { state_->previousPage(); }, [this] { state_->nextPage(); });
+  // The tooltip already says the name; no description repeating it.
+  common::ui::nameIconButton(pager_->previousButton(), previous);
+  common::ui::nameIconButton(pager_->nextButton(), next);
   footer_.pack_start(totalLabel_, Gtk::PACK_SHRINK);
-  footer_.pack_end(next_, Gtk::PACK_SHRINK);
-  footer_.pack_end(pageLabel_, Gtk::PACK_SHRINK);
-  footer_.pack_end(previous_, Gtk::PACK_SHRINK);
+  footer_.pack_end(*pager_, Gtk::PACK_SHRINK);
   pack_start(footer_, Gtk::PACK_SHRINK);
 
   viewSubscription_ = state_->view().observe([this](const auto& view) { render(view); });
@@ -220,9 +224,8 @@ void MyCoinsScreen::render(const MyCoinsState::View& view) {
 
   totalLabel_.set_text(filled(texts.text(tx::kTotal), {{"total", std::to_string(view.total)},
                                                        {"limit", std::to_string(view.coinLimit)}}));
-  pageLabel_.set_text(filled(texts.text(tx::kPage), {{"page", std::to_string(view.page)}}));
-  previous_.set_sensitive(state_->canGoBack());
-  next_.set_sensitive(state_->canGoForward());
+  pager_->showPage(filled(texts.text(tx::kPage), {{"page", std::to_string(view.page)}}),
+                   state_->canGoBack(), state_->canGoForward());
 
   if (view.loading) {
     if (!tableLoading_ && table_) loadFocus_.take(*table_);

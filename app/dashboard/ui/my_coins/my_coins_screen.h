@@ -18,6 +18,7 @@
 #include "common/lifetime_token.h"
 #include "common/observable.h"
 #include "common/ui/controls/cards/load_state_stack.h"
+#include "common/ui/controls/page_bar.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "core/rest/api_client.h"
@@ -92,9 +93,7 @@ class MyCoinsScreen : public Gtk::Box {
   cards::ui::FocusHold loadFocus_;  // the control a load took the focus from
   Gtk::Box footer_{Gtk::ORIENTATION_HORIZONTAL, 8};
   Gtk::Label totalLabel_;
-  Gtk::Button previous_;
-  Gtk::Label pageLabel_;
-  Gtk::Button next_;
+  common::ui::PageBar* pager_ = nullptr;
   std::vector<dashboard::my_coins::UserCoinRow> shownRows_;
   cards::ui::FocusHold dialogFocus_;  // the control a dialog was opened from
   sigc::connection modalsChanged_;
