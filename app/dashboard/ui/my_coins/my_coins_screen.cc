@@ -80,26 +80,31 @@ MyCoinsScreen::MyCoinsScreen(common::ui::AppScope& scope, MyCoinsServices servic
 
   // The search bar: typing alone sends nothing.
   const std::string hint(texts.text(tx::kSearchHint));
-  search_.set_name("my-coins-search");
-  search_.set_placeholder_text(hint);
-  search_.set_icon_from_icon_name("system-search-symbolic", Gtk::ENTRY_ICON_PRIMARY);
-  common::ui::markEntryIconsDecorative(search_);
-  search_.get_accessible()->set_name(hint);
-  search_.signal_activate().connect([this] { state_->search(search_.get_text()); });
-  iconButton(searchButton_, "my-coins-search-button", "system-search-symbolic", hint);
-  searchButton_.signal_clicked().connect([this] { state_->search(search_.get_text()); });
-  iconButton(clearButton_, "my-coins-search-clear", "edit-clear-symbolic",
-             std::string(texts.text(tx::kClearSearch)));
-  clearButton_.signal_clicked().connect([this] {
-    search_.set_text("");
-    state_->clearSearch();
-  });
-  searchRow_.set_margin_start(12);
-  searchRow_.set_margin_end(12);
-  searchRow_.pack_start(search_, Gtk::PACK_EXPAND_WIDGET);
-  searchRow_.pack_start(searchButton_, Gtk::PACK_SHRINK);
-  searchRow_.pack_start(clearButton_, Gtk::PACK_SHRINK);
-  pack_start(searchRow_, Gtk::PACK_SHRINK);
+  const std::string clearText(texts.text(tx::kClearSearch));
+  // Its clear also ends the search the list shows, so it stays shown.
+  search_ = Gtk::make_managed<common::ui::SearchLine>(
+      common::ui::SearchLineSetup{.name = "my-coins-search",
+                                  .clearName = "my-coins-search-clear",
+                                  .prompt = hint,
+                                  .clearText = clearText,
+                                  .clearIcon = "edit-clear-symbolic",
+                                  .searchName = "my-coins-search-button",
+                                  .searchText = hint,
+                                  .spacing = 6},
+      [this] {
+        search_->entry().set_text("");
+        state_->clearSearch();
+      },
+      [this] { state_->search(search_->entry().get_text()); });
+  common::ui::markEntryIconsDecorative(search_->entry());
+  // The tooltip already says the name; no description repeating it.
+  common::ui::nameIconButton(search_->searchButton(), hint);
+  common::ui::nameIconButton(search_->clearButton(), clearText);
+  search_->clearButton().show();
+  if (auto* image = search_->clearButton().get_image()) image->show();
+  search_->set_margin_start(12);
+  search_->set_margin_end(12);
+  pack_start(*search_, Gtk::PACK_SHRINK);
 
   removedNotice_.set_name("my-coins-removed-notice");
   removedNotice_.set_margin_start(12);
@@ -173,7 +178,7 @@ MyCoinsScreen::MyCoinsScreen(common::ui::AppScope& scope, MyCoinsServices servic
   });
   show_all_children();
   render(state_->view().value());
-  signal_map().connect([this] { search_.grab_focus(); });
+  signal_map().connect([this] { search_->entry().grab_focus(); });
   state_->loadMyCoins();
 }
 
