@@ -13,7 +13,6 @@
 #include "common/ui/controls/showing_viewport.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/message_bar.h"
-#include "common/ui/shell/page_header.h"
 #include "core/session/session_state.h"
 #include "dashboard/dashboard_data_texts.h"
 
@@ -32,48 +31,42 @@ const texts::TextRow& windowLabel(int minutes) {
 RecentAlertsScreen::RecentAlertsScreen(common::ui::AppScope& scope, int windowMinutes,
                                        cards::LinkedCoinService* linkedCoin,
                                        std::function<void()> onBack)
-    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
+    : ServerPage(
+          common::ui::localizationsOf(scope),
+          {.name = "recent-alerts",
+           .title = std::string(common::ui::localizationsOf(scope).text(at::kRecentAlertsTitle)),
+           .onBack = std::move(onBack),
+           .refreshName = "recent-alerts-refresh",
+           .refreshLabel =
+               std::string(common::ui::localizationsOf(scope).text(at::kRecentAlertsRefresh)),
+           .columnBorder = 0,
+           .bodyBorder = 0,
+           .bodySpacing = 0}),
       scope_(scope),
-      linkedCoin_(linkedCoin),
-      header_("recent-alerts", std::move(onBack)) {
-  set_name("recent-alerts");
-  set_hexpand(true);
-  set_vexpand(true);
-  const auto& l10n = common::ui::localizationsOf(scope_);
-  header_.setTitle(std::string(l10n.text(at::kRecentAlertsTitle)), l10n);
-  common::ui::packRefreshButton(header_, refresh_, "recent-alerts-refresh",
-                                std::string(l10n.text(at::kRecentAlertsRefresh)),
-                                [this] { state_->load(); });
-  pack_start(header_, Gtk::PACK_SHRINK);
-  pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
+      linkedCoin_(linkedCoin) {
   cards::LoadHooks hooks;
-  hooks.changed = [this] { rebuild_.schedule(); };
+  hooks.changed = [this] { scheduleRebuild(); };
   hooks.errorText = [this](const platform::Failure& failure) {
     return texts::localizeErrorMessage(common::ui::localizationsOf(scope_), failure);
   };
   state_ = std::make_unique<RecentAlertsState>(core::SessionApi(scope_.states.session),
                                                windowMinutes, std::move(hooks));
-  rebuild();
-  show_all();
-  state_->load();
+  begin(
+      {.reload = [this] { state_->load(); }, .busy = [this] { return state_->status().loading; }});
 }
 
-RecentAlertsScreen::~RecentAlertsScreen() { rebuild_.cancel(); }
+RecentAlertsScreen::~RecentAlertsScreen() = default;
 
-void RecentAlertsScreen::rebuild() {
-  rebuild_.cancel();
-  refresh_.set_sensitive(!state_->status().loading);
-  cards::ui::keepingFocus(*this, [this] {
-    if (built_) body_.remove(*built_);
-    auto column = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
-    column->pack_start(*controls(), Gtk::PACK_SHRINK);
-    column->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
-    column->pack_start(*content(), Gtk::PACK_EXPAND_WIDGET);
-    column->pack_start(*pagination(), Gtk::PACK_SHRINK);
-    body_.pack_start(*column, Gtk::PACK_EXPAND_WIDGET);
-    column->show_all();
-    built_ = std::move(column);
-  });
+void RecentAlertsScreen::buildBody(Gtk::Box& body) {
+  if (built_) body.remove(*built_);
+  auto column = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  column->pack_start(*controls(), Gtk::PACK_SHRINK);
+  column->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
+  column->pack_start(*content(), Gtk::PACK_EXPAND_WIDGET);
+  column->pack_start(*pagination(), Gtk::PACK_SHRINK);
+  body.pack_start(*column, Gtk::PACK_EXPAND_WIDGET);
+  column->show_all();
+  built_ = std::move(column);
 }
 
 Gtk::Widget* RecentAlertsScreen::controls() {
