@@ -9,10 +9,10 @@
 #include "common/selector_options.h"
 #include "common/texts/error_localizer.h"
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
+#include "common/ui/controls/page_bar.h"
 #include "common/ui/controls/showing_viewport.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/message_bar.h"
-#include "common/ui/shell/page_header.h"
 #include "core/session/session_state.h"
 #include "dashboard/dashboard_data_texts.h"
 
@@ -26,63 +26,47 @@ const texts::TextRow& windowLabel(int minutes) {
   return minutes == 360 ? dt::kWindow360 : minutes == 1440 ? dt::kWindow1440 : dt::kWindow30;
 }
 
-Gtk::Button* iconButton(const char* icon, const std::string& name, const std::string& tooltip) {
-  auto* button = Gtk::make_managed<Gtk::Button>();
-  button->set_name(name);
-  button->set_image_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
-  button->set_tooltip_text(tooltip);
-  button->get_accessible()->set_name(tooltip);
-  button->set_relief(Gtk::RELIEF_NONE);
-  return button;
-}
-
 }  // namespace
 
 RecentAlertsScreen::RecentAlertsScreen(common::ui::AppScope& scope, int windowMinutes,
                                        cards::LinkedCoinService* linkedCoin,
                                        std::function<void()> onBack)
-    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
+    : ServerPage(
+          common::ui::localizationsOf(scope),
+          {.name = "recent-alerts",
+           .title = std::string(common::ui::localizationsOf(scope).text(at::kRecentAlertsTitle)),
+           .onBack = std::move(onBack),
+           .refreshName = "recent-alerts-refresh",
+           .refreshLabel =
+               std::string(common::ui::localizationsOf(scope).text(at::kRecentAlertsRefresh)),
+           .columnBorder = 0,
+           .bodyBorder = 0,
+           .bodySpacing = 0}),
       scope_(scope),
-      linkedCoin_(linkedCoin),
-      header_("recent-alerts", std::move(onBack)) {
-  set_name("recent-alerts");
-  set_hexpand(true);
-  set_vexpand(true);
-  const auto& l10n = common::ui::localizationsOf(scope_);
-  header_.setTitle(std::string(l10n.text(at::kRecentAlertsTitle)), l10n);
-  common::ui::packRefreshButton(header_, refresh_, "recent-alerts-refresh",
-                                std::string(l10n.text(at::kRecentAlertsRefresh)),
-                                [this] { state_->load(); });
-  pack_start(header_, Gtk::PACK_SHRINK);
-  pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
+      linkedCoin_(linkedCoin) {
   cards::LoadHooks hooks;
-  hooks.changed = [this] { rebuild_.schedule(); };
+  hooks.changed = [this] { scheduleRebuild(); };
   hooks.errorText = [this](const platform::Failure& failure) {
     return texts::localizeErrorMessage(common::ui::localizationsOf(scope_), failure);
   };
   state_ = std::make_unique<RecentAlertsState>(core::SessionApi(scope_.states.session),
                                                windowMinutes, std::move(hooks));
-  rebuild();
-  show_all();
-  state_->load();
+  begin(
+      {.reload = [this] { state_->load(); }, .busy = [this] { return state_->status().loading; }});
 }
 
-RecentAlertsScreen::~RecentAlertsScreen() { rebuild_.cancel(); }
+RecentAlertsScreen::~RecentAlertsScreen() = default;
 
-void RecentAlertsScreen::rebuild() {
-  rebuild_.cancel();
-  refresh_.set_sensitive(!state_->status().loading);
-  cards::ui::keepingFocus(*this, [this] {
-    if (built_) body_.remove(*built_);
-    auto column = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
-    column->pack_start(*controls(), Gtk::PACK_SHRINK);
-    column->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
-    column->pack_start(*content(), Gtk::PACK_EXPAND_WIDGET);
-    column->pack_start(*pagination(), Gtk::PACK_SHRINK);
-    body_.pack_start(*column, Gtk::PACK_EXPAND_WIDGET);
-    column->show_all();
-    built_ = std::move(column);
-  });
+void RecentAlertsScreen::buildBody(Gtk::Box& body) {
+  if (built_) body.remove(*built_);
+  auto column = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  column->pack_start(*controls(), Gtk::PACK_SHRINK);
+  column->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
+  column->pack_start(*content(), Gtk::PACK_EXPAND_WIDGET);
+  column->pack_start(*pagination(), Gtk::PACK_SHRINK);
+  body.pack_start(*column, Gtk::PACK_EXPAND_WIDGET);
+  column->show_all();
+  built_ = std::move(column);
 }
 
 Gtk::Widget* RecentAlertsScreen::controls() {
@@ -199,25 +183,25 @@ Gtk::Widget* RecentAlertsScreen::pagination() {
   total->set_ellipsize(Pango::ELLIPSIZE_END);
   total->set_xalign(0);
   bar->pack_start(*total, Gtk::PACK_EXPAND_WIDGET);
-  auto* previous = iconButton("go-previous-symbolic", "recent-alerts-previous",
-                              std::string(l10n.text(at::kRecentAlertsPrevious)));
-  previous->set_sensitive(view.page >= 2);
-  previous->signal_clicked().connect([this, page = view.page] {
-    cards::ui::afterThisHandler(*this, [this, page] { state_->setPage(page - 1); });
-  });
+  const auto page = view.page;
+  auto* moves = Gtk::make_managed<common::ui::PageBar>(
+      common::ui::PageBarSetup{.prefix = "recent-alerts",
+                               .previousEnd = "-previous",
+                               .nextEnd = "-next",
+                               .pageEnd = "-page",
+                               .previous = std::string(l10n.text(at::kRecentAlertsPrevious)),
+                               .next = std::string(l10n.text(at::kRecentAlertsNext)),
+                               .spacing = 6},
+      [this, page] {
+        cards::ui::afterThisHandler(*this, [this, page] { state_->setPage(page - 1); });
+      },
+      [this, page] {
+        cards::ui::afterThisHandler(*this, [this, page] { state_->setPage(page + 1); });
+      });
   const texts::TextParam pageParam[] = {{"page", static_cast<std::int64_t>(view.page)}};
-  auto* shown = Gtk::make_managed<Gtk::Label>();
-  shown->set_text(texts::fillPlaceholders(l10n.text(at::kRecentAlertsPage), pageParam));
-  shown->set_name("recent-alerts-page");
-  auto* next = iconButton("go-next-symbolic", "recent-alerts-next",
-                          std::string(l10n.text(at::kRecentAlertsNext)));
-  next->set_sensitive(view.page < view.pages);
-  next->signal_clicked().connect([this, page = view.page] {
-    cards::ui::afterThisHandler(*this, [this, page] { state_->setPage(page + 1); });
-  });
-  bar->pack_start(*previous, Gtk::PACK_SHRINK);
-  bar->pack_start(*shown, Gtk::PACK_SHRINK);
-  bar->pack_start(*next, Gtk::PACK_SHRINK);
+  moves->showPage(texts::fillPlaceholders(l10n.text(at::kRecentAlertsPage), pageParam),
+                  view.page >= 2, view.page < view.pages);
+  bar->pack_start(*moves, Gtk::PACK_SHRINK);
   return bar;
 }
 

@@ -11,9 +11,8 @@
 #include <gtkmm.h>
 
 #include "alerts/notices/recent_alerts_state.h"
-#include "cards/ui/card_rebuild.h"
+#include "cards/ui/server_page.h"
 #include "common/ui/shell/app_scope.h"
-#include "common/ui/shell/page_header.h"
 
 namespace cards {
 class LinkedCoinService;
@@ -21,7 +20,7 @@ class LinkedCoinService;
 
 namespace alerts::ui {
 
-class RecentAlertsScreen : public Gtk::Box {
+class RecentAlertsScreen : public cards::ui::ServerPage {
  public:
   // `linkedCoin` none: a coin chosen goes nowhere else.
   RecentAlertsScreen(common::ui::AppScope& scope, int windowMinutes,
@@ -32,7 +31,7 @@ class RecentAlertsScreen : public Gtk::Box {
   const RecentAlertsState& state() const { return *state_; }
 
  private:
-  void rebuild();
+  void buildBody(Gtk::Box& body) override;
   Gtk::Widget* controls();
   Gtk::Widget* windowChoice();
   Gtk::Widget* content();
@@ -40,11 +39,7 @@ class RecentAlertsScreen : public Gtk::Box {
 
   common::ui::AppScope& scope_;
   cards::LinkedCoinService* linkedCoin_;
-  common::ui::PageHeader header_;
-  Gtk::Button refresh_;
-  Gtk::Box body_{Gtk::ORIENTATION_VERTICAL, 0};
   std::unique_ptr<Gtk::Widget> built_;
-  cards::ui::DeferredRebuild rebuild_{[this] { rebuild(); }};
   std::unique_ptr<RecentAlertsState> state_;
 };
 

@@ -13,6 +13,7 @@
 #include "common/places/time_zone_names.h"
 #include "common/texts/placeholder_format.h"
 #include "common/ui/controls/cards/card_controls.h"
+#include "common/ui/controls/page_bar.h"
 #include "common/ui/controls/showing_viewport.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
@@ -351,25 +352,25 @@ Gtk::Widget* MarketForecastCard::pagingBar(const ForecastPage& page) {
   const ::texts::TextParam params[] = {{"first", std::to_string(first)},
                                        {"last", std::to_string(last)},
                                        {"total", std::to_string(page.total)}};
-  auto* next = cards::ui::cardActionButton(
-      "forecast-next-page", "go-next-symbolic", text(ct::kNextPage), [this, shown = page.page] {
-        load_->changeFilters([shown](ForecastQuery& query) { query.openPage() = shown + 1; },
-                             false);
-      });
-  next->set_sensitive(!q.loading && page.page < page.pageCount);
-  bar->pack_end(*next, Gtk::PACK_SHRINK);
-  auto* previous = cards::ui::cardActionButton(
-      "forecast-previous-page", "go-previous-symbolic", text(ct::kPreviousPage),
+  auto* moves = Gtk::make_managed<common::ui::PageBar>(
+      common::ui::PageBarSetup{.prefix = "forecast",
+                               .previousEnd = "-previous-page",
+                               .nextEnd = "-next-page",
+                               .pageEnd = "-page-summary",
+                               .previous = text(ct::kPreviousPage),
+                               .next = text(ct::kNextPage),
+                               .textFirst = true},
       [this, shown = page.page] {
         load_->changeFilters([shown](ForecastQuery& query) { query.openPage() = shown - 1; },
                              false);
+      },
+      [this, shown = page.page] {
+        load_->changeFilters([shown](ForecastQuery& query) { query.openPage() = shown + 1; },
+                             false);
       });
-  previous->set_sensitive(!q.loading && page.page > 1);
-  bar->pack_end(*previous, Gtk::PACK_SHRINK);
-  auto* summary =
-      Gtk::make_managed<Gtk::Label>(::texts::fillPlaceholders(text(ct::kPageRange), params));
-  summary->set_name("forecast-page-summary");
-  bar->pack_end(*summary, Gtk::PACK_SHRINK);
+  moves->showPage(::texts::fillPlaceholders(text(ct::kPageRange), params),
+                  !q.loading && page.page > 1, !q.loading && page.page < page.pageCount);
+  bar->pack_end(*moves, Gtk::PACK_SHRINK);
   return bar;
 }
 

@@ -18,6 +18,10 @@ struct PageBarSetup {
   bool flat = true;
   // The page's text before both buttons rather than between them.
   bool textFirst = false;
+  // Between the bar's parts.
+  int spacing = 8;
+  // The arrows' size in pixels where a dense card wants its own; 0 keeps the theme's.
+  int iconPixels = 0;
 };
 
 class PageBar : public Gtk::Box {

@@ -4,8 +4,9 @@
 
 namespace common::ui {
 
-SearchLine::SearchLine(const SearchLineSetup& setup, std::function<void()> cleared)
-    : Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 4) {
+SearchLine::SearchLine(const SearchLineSetup& setup, std::function<void()> cleared,
+                       std::function<void()> searched)
+    : Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, setup.spacing) {
   entry_.set_name(setup.name);
   entry_.set_placeholder_text(setup.prompt);
   entry_.get_accessible()->set_name(setup.prompt);
@@ -27,6 +28,16 @@ SearchLine::SearchLine(const SearchLineSetup& setup, std::function<void()> clear
     entry_.signal_changed().connect([this] { clear_.set_visible(!entry_.get_text().empty()); });
   }
   pack_start(entry_, Gtk::PACK_EXPAND_WIDGET);
+  if (searched) {
+    search_.set_name(setup.searchName);
+    search_.set_relief(Gtk::RELIEF_NONE);
+    search_.set_image_from_icon_name("system-search-symbolic", Gtk::ICON_SIZE_BUTTON);
+    search_.set_tooltip_text(setup.searchText);
+    search_.get_accessible()->set_name(setup.searchText);
+    search_.signal_clicked().connect(searched);
+    entry_.signal_activate().connect(std::move(searched));
+    pack_start(search_, Gtk::PACK_SHRINK);
+  }
   pack_start(clear_, Gtk::PACK_SHRINK);
 }
 

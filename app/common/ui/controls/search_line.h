@@ -15,17 +15,24 @@ struct SearchLineSetup {
   // The field's placeholder and accessible name; the clear button's tooltip and accessible name.
   std::string prompt{}, clearText{};
   const char* clearIcon = "edit-clear-all-symbolic";
+  // A page that searches on request rather than as typed: a search button between the field and
+  // the clear, pressed or by Enter in the field. Named only when the page gives a search action.
+  std::string searchName{}, searchText{};
+  int spacing = 4;
 };
 
 class SearchLine : public Gtk::Box {
  public:
-  explicit SearchLine(const SearchLineSetup& setup, std::function<void()> cleared = {});
+  explicit SearchLine(const SearchLineSetup& setup, std::function<void()> cleared = {},
+                      std::function<void()> searched = {});
 
   Gtk::Entry& entry() { return entry_; }
   Gtk::Button& clearButton() { return clear_; }
+  Gtk::Button& searchButton() { return search_; }
 
  private:
   Gtk::Entry entry_;
+  Gtk::Button search_;
   Gtk::Button clear_;
 };
 

@@ -80,26 +80,31 @@ MyCoinsScreen::MyCoinsScreen(common::ui::AppScope& scope, MyCoinsServices servic
 
   // The search bar: typing alone sends nothing.
   const std::string hint(texts.text(tx::kSearchHint));
-  search_.set_name("my-coins-search");
-  search_.set_placeholder_text(hint);
-  search_.set_icon_from_icon_name("system-search-symbolic", Gtk::ENTRY_ICON_PRIMARY);
-  common::ui::markEntryIconsDecorative(search_);
-  search_.get_accessible()->set_name(hint);
-  search_.signal_activate().connect([this] { state_->search(search_.get_text()); });
-  iconButton(searchButton_, "my-coins-search-button", "system-search-symbolic", hint);
-  searchButton_.signal_clicked().connect([this] { state_->search(search_.get_text()); });
-  iconButton(clearButton_, "my-coins-search-clear", "edit-clear-symbolic",
-             std::string(texts.text(tx::kClearSearch)));
-  clearButton_.signal_clicked().connect([this] {
-    search_.set_text("");
-    state_->clearSearch();
-  });
-  searchRow_.set_margin_start(12);
-  searchRow_.set_margin_end(12);
-  searchRow_.pack_start(search_, Gtk::PACK_EXPAND_WIDGET);
-  searchRow_.pack_start(searchButton_, Gtk::PACK_SHRINK);
-  searchRow_.pack_start(clearButton_, Gtk::PACK_SHRINK);
-  pack_start(searchRow_, Gtk::PACK_SHRINK);
+  const std::string clearText(texts.text(tx::kClearSearch));
+  // Its clear also ends the search the list shows, so it stays shown.
+  search_ = Gtk::make_managed<common::ui::SearchLine>(
+      common::ui::SearchLineSetup{.name = "my-coins-search",
+                                  .clearName = "my-coins-search-clear",
+                                  .prompt = hint,
+                                  .clearText = clearText,
+                                  .clearIcon = "edit-clear-symbolic",
+                                  .searchName = "my-coins-search-button",
+                                  .searchText = hint,
+                                  .spacing = 6},
+      [this] {
+        search_->entry().set_text("");
+        state_->clearSearch();
+      },
+      [this] { state_->search(search_->entry().get_text()); });
+  common::ui::markEntryIconsDecorative(search_->entry());
+  // The tooltip already says the name; no description repeating it.
+  common::ui::nameIconButton(search_->searchButton(), hint);
+  common::ui::nameIconButton(search_->clearButton(), clearText);
+  search_->clearButton().show();
+  if (auto* image = search_->clearButton().get_image()) image->show();
+  search_->set_margin_start(12);
+  search_->set_margin_end(12);
+  pack_start(*search_, Gtk::PACK_SHRINK);
 
   removedNotice_.set_name("my-coins-removed-notice");
   removedNotice_.set_margin_start(12);
@@ -147,16 +152,20 @@ MyCoinsScreen::MyCoinsScreen(common::ui::AppScope& scope, MyCoinsServices servic
   footer_.set_name("my-coins-footer");
   footer_.set_border_width(12);
   totalLabel_.set_name("my-coins-total");
-  iconButton(previous_, "my-coins-previous", "go-previous-symbolic",
-             std::string(texts.text(tx::kPreviousPage)));
-  previous_.signal_clicked().connect([this] { state_->previousPage(); });
-  pageLabel_.set_name("my-coins-page");
-  iconButton(next_, "my-coins-next", "go-next-symbolic", std::string(texts.text(tx::kNextPage)));
-  next_.signal_clicked().connect([this] { state_->nextPage(); });
+  const std::string previous(texts.text(tx::kPreviousPage)), next(texts.text(tx::kNextPage));
+  pager_ = Gtk::make_managed<common::ui::PageBar>(
+      common::ui::PageBarSetup{.prefix = "my-coins",
+                               .previousEnd = "-previous",
+                               .nextEnd = "-next",
+                               .pageEnd = "-page",
+                               .previous = previous,
+                               .next = next},
+      [this] { state_->previousPage(); }, [this] { state_->nextPage(); });
+  // The tooltip already says the name; no description repeating it.
+  common::ui::nameIconButton(pager_->previousButton(), previous);
+  common::ui::nameIconButton(pager_->nextButton(), next);
   footer_.pack_start(totalLabel_, Gtk::PACK_SHRINK);
-  footer_.pack_end(next_, Gtk::PACK_SHRINK);
-  footer_.pack_end(pageLabel_, Gtk::PACK_SHRINK);
-  footer_.pack_end(previous_, Gtk::PACK_SHRINK);
+  footer_.pack_end(*pager_, Gtk::PACK_SHRINK);
   pack_start(footer_, Gtk::PACK_SHRINK);
 
   viewSubscription_ = state_->view().observe([this](const auto& view) { render(view); });
@@ -169,7 +178,7 @@ MyCoinsScreen::MyCoinsScreen(common::ui::AppScope& scope, MyCoinsServices servic
   });
   show_all_children();
   render(state_->view().value());
-  signal_map().connect([this] { search_.grab_focus(); });
+  signal_map().connect([this] { search_->entry().grab_focus(); });
   state_->loadMyCoins();
 }
 
@@ -220,9 +229,8 @@ void MyCoinsScreen::render(const MyCoinsState::View& view) {
 
   totalLabel_.set_text(filled(texts.text(tx::kTotal), {{"total", std::to_string(view.total)},
                                                        {"limit", std::to_string(view.coinLimit)}}));
-  pageLabel_.set_text(filled(texts.text(tx::kPage), {{"page", std::to_string(view.page)}}));
-  previous_.set_sensitive(state_->canGoBack());
-  next_.set_sensitive(state_->canGoForward());
+  pager_->showPage(filled(texts.text(tx::kPage), {{"page", std::to_string(view.page)}}),
+                   state_->canGoBack(), state_->canGoForward());
 
   if (view.loading) {
     if (!tableLoading_ && table_) loadFocus_.take(*table_);

@@ -18,6 +18,8 @@
 #include "common/lifetime_token.h"
 #include "common/observable.h"
 #include "common/ui/controls/cards/load_state_stack.h"
+#include "common/ui/controls/page_bar.h"
+#include "common/ui/controls/search_line.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "core/rest/api_client.h"
@@ -77,10 +79,7 @@ class MyCoinsScreen : public Gtk::Box {
   common::ui::PageHeader header_;
   Gtk::Button deleteSelected_;
   Gtk::Button addCoin_;
-  Gtk::Box searchRow_{Gtk::ORIENTATION_HORIZONTAL, 6};
-  Gtk::Entry search_;
-  Gtk::Button searchButton_;
-  Gtk::Button clearButton_;
+  common::ui::SearchLine* search_ = nullptr;
   Gtk::Box removedNotice_{Gtk::ORIENTATION_VERTICAL, 4};
   Gtk::Box removedLines_{Gtk::ORIENTATION_VERTICAL, 2};
   Gtk::Box privateNote_{Gtk::ORIENTATION_HORIZONTAL, 8};
@@ -92,9 +91,7 @@ class MyCoinsScreen : public Gtk::Box {
   cards::ui::FocusHold loadFocus_;  // the control a load took the focus from
   Gtk::Box footer_{Gtk::ORIENTATION_HORIZONTAL, 8};
   Gtk::Label totalLabel_;
-  Gtk::Button previous_;
-  Gtk::Label pageLabel_;
-  Gtk::Button next_;
+  common::ui::PageBar* pager_ = nullptr;
   std::vector<dashboard::my_coins::UserCoinRow> shownRows_;
   cards::ui::FocusHold dialogFocus_;  // the control a dialog was opened from
   sigc::connection modalsChanged_;

@@ -46,8 +46,14 @@ TEST_P(PageBarTest, ShowsThePartsInItsOrderNamedAndSpokenAsTheCallerSays) {
   std::vector<std::string> names;
   for (auto* child : bar_->get_children()) names.push_back(child->get_name());
   EXPECT_EQ(names, GetParam().order);
-  for (auto* button : {&bar_->previousButton(), &bar_->nextButton()})
+  EXPECT_EQ(bar_->get_spacing(), GetParam().setup.spacing);
+  const int pixels = GetParam().setup.iconPixels > 0 ? GetParam().setup.iconPixels : -1;
+  for (auto* button : {&bar_->previousButton(), &bar_->nextButton()}) {
     EXPECT_EQ(gtk_button_get_relief(button->gobj()), GetParam().relief);
+    auto* arrow = dynamic_cast<Gtk::Image*>(button->get_image());
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->get_pixel_size(), pixels);
+  }
   EXPECT_EQ(bar_->previousButton().get_accessible()->get_name(), "Back a page");
   EXPECT_EQ(bar_->nextButton().get_tooltip_text(), "On a page");
 }
@@ -99,7 +105,23 @@ INSTANTIATE_TEST_SUITE_P(
                           .flat = false,
                           .textFirst = true},
                          {"member_page_summary", "member_previous_page", "member_next_page"},
-                         GTK_RELIEF_NORMAL}),
-    [](const auto& info) { return std::string(info.index == 0 ? "Flat" : "FramedTextFirst"); });
+                         GTK_RELIEF_NORMAL},
+                    Look{"a dense card's: closer, its own arrow size",
+                         {.prefix = "card-page",
+                          .previousEnd = "-previous",
+                          .nextEnd = "-next",
+                          .pageEnd = "-range",
+                          .previous = "Back a page",
+                          .next = "On a page",
+                          .textFirst = true,
+                          .spacing = 6,
+                          .iconPixels = 20},
+                         {"card-page-range", "card-page-previous", "card-page-next"},
+                         GTK_RELIEF_NONE}),
+    [](const auto& info) {
+      return std::string(info.index == 0   ? "Flat"
+                         : info.index == 1 ? "FramedTextFirst"
+                                           : "DenseCard");
+    });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"
@@ -17,13 +18,16 @@ using namespace std::chrono_literals;
 
 class SearchLineTest : public support::WindowTest {
  protected:
-  common::ui::SearchLine& show(std::function<void()> cleared = {}) {
+  common::ui::SearchLine& show(std::function<void()> cleared = {},
+                               std::function<void()> searched = {}) {
     auto* line = Gtk::make_managed<common::ui::SearchLine>(
         common::ui::SearchLineSetup{.name = "find",
                                     .clearName = "find_clear",
                                     .prompt = "Search accounts",
-                                    .clearText = "Clear"},
-        std::move(cleared));
+                                    .clearText = "Clear",
+                                    .searchName = "find_go",
+                                    .searchText = "Search"},
+        std::move(cleared), std::move(searched));
     window_ = std::make_unique<Gtk::Window>();
     window_->add(*line);
     window_->show_all();
@@ -57,6 +61,32 @@ TEST_F(SearchLineTest, APagesOwnClearRunsInsteadAndTheButtonIsThePagesToShow) {
   click("find_clear");
   EXPECT_EQ(cleared, 1);
   EXPECT_EQ(line.entry().get_text(), "ann") << "the page's action decides what goes";
+}
+
+TEST_F(SearchLineTest, OnRequestTheSearchButtonAndEnterSearchAndTabGoesFieldSearchClear) {
+  if (IsSkipped()) return;
+  int searched = 0;
+  auto& line = show([] {}, [&] { ++searched; });
+  line.clearButton().show();
+  std::vector<std::string> names;
+  for (auto* child : line.get_children()) names.push_back(child->get_name());
+  EXPECT_EQ(names, (std::vector<std::string>{"find", "find_go", "find_clear"}));
+  EXPECT_EQ(line.searchButton().get_accessible()->get_name(), "Search");
+  line.entry().set_text("ann");
+  EXPECT_EQ(searched, 0) << "typing alone sends nothing";
+  click("find_go");
+  line.entry().grab_focus();
+  line.entry().activate();
+  EXPECT_EQ(searched, 2);
+  EXPECT_EQ(support::moveFocus(GTK_WIDGET(window_->gobj()), GTK_DIR_TAB_FORWARD), "find_go");
+  EXPECT_EQ(support::moveFocus(GTK_WIDGET(window_->gobj()), GTK_DIR_TAB_FORWARD), "find_clear");
+}
+
+TEST_F(SearchLineTest, WithoutASearchActionThereIsNoSearchButton) {
+  if (IsSkipped()) return;
+  auto& line = show();
+  EXPECT_EQ(line.get_children().size(), 2u);
+  EXPECT_FALSE(line.searchButton().get_parent());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
+#include "common/ui/controls/page_bar.h"
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/controls/showing_viewport.h"
@@ -605,20 +606,21 @@ Gtk::Widget* ShadowBooksCard::pager(const ShadowPage& page) {
   auto* rowsPerPage = Gtk::make_managed<common::ui::CompactDropdown>(dropdown, screenWidth_);
   rowsPerPage->set_name("macd-shadow-rows-per-page");
   row->pack_start(*rowsPerPage, Gtk::PACK_SHRINK);
-  auto* next = iconButton("go-next-symbolic", text(st::kNextPage), "macd-shadow-page-next", 20);
-  next->set_sensitive(page.shown < page.last);
-  next->signal_clicked().connect(
-      [this, shown = page.shown] { later([this, shown] { state_->setPage(shown + 1); }); });
-  row->pack_end(*next, Gtk::PACK_SHRINK);
-  auto* previous =
-      iconButton("go-previous-symbolic", text(st::kPreviousPage), "macd-shadow-page-previous", 20);
-  previous->set_sensitive(page.shown > 0);
-  previous->signal_clicked().connect(
-      [this, shown = page.shown] { later([this, shown] { state_->setPage(shown - 1); }); });
-  row->pack_end(*previous, Gtk::PACK_SHRINK);
-  auto* range = Gtk::make_managed<Gtk::Label>(shadowPageRange(page, language()));
-  range->set_name("macd-shadow-page-range");
-  row->pack_end(*range, Gtk::PACK_SHRINK);
+  const auto shown = page.shown;
+  auto* moves = Gtk::make_managed<common::ui::PageBar>(
+      common::ui::PageBarSetup{.prefix = "macd-shadow-page",
+                               .previousEnd = "-previous",
+                               .nextEnd = "-next",
+                               .pageEnd = "-range",
+                               .previous = text(st::kPreviousPage),
+                               .next = text(st::kNextPage),
+                               .textFirst = true,
+                               .spacing = 6,
+                               .iconPixels = 20},
+      [this, shown] { later([this, shown] { state_->setPage(shown - 1); }); },
+      [this, shown] { later([this, shown] { state_->setPage(shown + 1); }); });
+  moves->showPage(shadowPageRange(page, language()), page.shown > 0, page.shown < page.last);
+  row->pack_end(*moves, Gtk::PACK_SHRINK);
   return row;
 }
 

@@ -125,24 +125,28 @@ CompanySmcTradeBook::CompanySmcTradeBook(common::ui::AppScope& scope,
   total_.set_ellipsize(Pango::ELLIPSIZE_END);
   total_.set_xalign(0);
   paging_.pack_start(total_, Gtk::PACK_EXPAND_WIDGET);
-  prev_.set_name("company-smc-trades-prev");
-  prev_.set_image_from_icon_name("go-previous-symbolic", Gtk::ICON_SIZE_BUTTON);
-  common::ui::nameIconButton(prev_, std::string(ct::kPreviousPage.form(language_)));
-  prev_.signal_clicked().connect([this] {
-    if (view_.page > 1) --view_.page;
-    renderTable();
-  });
-  next_.set_name("company-smc-trades-next");
-  next_.set_image_from_icon_name("go-next-symbolic", Gtk::ICON_SIZE_BUTTON);
-  common::ui::nameIconButton(next_, std::string(ct::kNextPage.form(language_)));
-  next_.signal_clicked().connect([this] {
-    ++view_.page;
-    renderTable();
-  });
-  pageText_.set_name("company-smc-trades-page");
-  paging_.pack_end(next_, Gtk::PACK_SHRINK);
-  paging_.pack_end(pageText_, Gtk::PACK_SHRINK);
-  paging_.pack_end(prev_, Gtk::PACK_SHRINK);
+  const std::string previous(ct::kPreviousPage.form(language_)),
+      next(ct::kNextPage.form(language_));
+  pager_ = Gtk::make_managed<common::ui::PageBar>(
+      common::ui::PageBarSetup{.prefix = "company-smc-trades",
+                               .previousEnd = "-prev",
+                               .nextEnd = "-next",
+                               .pageEnd = "-page",
+                               .previous = previous,
+                               .next = next,
+                               .flat = false},
+      [this] {
+        if (view_.page > 1) --view_.page;
+        renderTable();
+      },
+      [this] {
+        ++view_.page;
+        renderTable();
+      });
+  // The tooltip already says the name; no description repeating it.
+  common::ui::nameIconButton(pager_->previousButton(), previous);
+  common::ui::nameIconButton(pager_->nextButton(), next);
+  paging_.pack_end(*pager_, Gtk::PACK_SHRINK);
   column_.pack_start(paging_, Gtk::PACK_SHRINK);
 
   show_all();
@@ -357,10 +361,8 @@ void CompanySmcTradeBook::renderTable() {
   tableSlot_.show_all();
   total_.set_text(std::string(ct::kPagingTotal.form(language_)) + ": " +
                   std::to_string(rows.size()));
-  pageText_.set_text(std::string(ct::kPagingPage.form(language_)) + " " +
-                     std::to_string(view_.page));
-  prev_.set_sensitive(view_.page >= 2);
-  next_.set_sensitive(view_.page < pages);
+  pager_->showPage(std::string(ct::kPagingPage.form(language_)) + " " + std::to_string(view_.page),
+                   view_.page >= 2, view_.page < pages);
 }
 
 }  // namespace smc::ui

@@ -12,6 +12,7 @@
 
 #include "analytics/smc/company/company_smc_trades.h"
 #include "common/observable.h"
+#include "common/ui/controls/page_bar.h"
 #include "common/ui/shell/app_scope.h"
 #include "dashboard/loaders/smc_trade_book.h"
 
@@ -51,9 +52,7 @@ class CompanySmcTradeBook : public Gtk::Box {
   Gtk::Box tableSlot_{Gtk::ORIENTATION_VERTICAL, 0};
   Gtk::Box paging_{Gtk::ORIENTATION_HORIZONTAL, 8};
   Gtk::Label total_;
-  Gtk::Button prev_;
-  Gtk::Label pageText_;
-  Gtk::Button next_;
+  common::ui::PageBar* pager_ = nullptr;
   common::Subscription changes_;
   sigc::connection pending_;
 };
