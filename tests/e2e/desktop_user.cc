@@ -156,10 +156,23 @@ std::string Element::describe() const { return roleName() + " '" + name() + "'";
 
 DesktopUser::DesktopUser(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
   atspi_init();
+  focusListener_ = atspi_event_listener_new(&DesktopUser::focusTold, this, nullptr);
+  atspi_event_listener_register(focusListener_, "object:state-changed:focused", nullptr);
 }
 
 DesktopUser::~DesktopUser() {
+  if (focusListener_) {
+    atspi_event_listener_deregister(focusListener_, "object:state-changed:focused", nullptr);
+    g_object_unref(focusListener_);
+  }
   if (display_) XCloseDisplay(display_);
+}
+
+void DesktopUser::focusTold(AtspiEvent* event, void* self) {
+  if (event->detail1 == 1 && event->source)
+    static_cast<DesktopUser*>(self)->toldFocus_ =
+        Element(static_cast<AtspiAccessible*>(g_object_ref(event->source)));
+  g_boxed_free(ATSPI_TYPE_EVENT, event);
 }
 
 bool DesktopUser::attach(pid_t pid, std::chrono::milliseconds limit) {
@@ -227,6 +240,7 @@ bool DesktopUser::waitGone(AtspiRole role, std::string_view name,
 Element DesktopUser::focused() const {
   for (auto& element : showing())
     if (element.has(ATSPI_STATE_FOCUSED)) return element;
+  if (toldFocus_ && toldFocus_.has(ATSPI_STATE_FOCUSED) && toldFocus_.showing()) return toldFocus_;
   return {};
 }
 

@@ -88,7 +88,9 @@ class DesktopUser {
   // Until nothing showing matches; false when something still does after `limit`.
   bool waitGone(AtspiRole role, std::string_view name,
                 std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
-  // The showing element that has the keyboard focus, if any.
+  // The showing element that has the keyboard focus, if any: found in the tree, else the last
+  // object the focus was told on (a chooser's inner button stands outside the tree, as a
+  // screen reader, which follows the focus events, still meets it).
   Element focused() const;
   // The focused element, showing or not. GTK 3 reports a scrolled list's viewport, and with it
   // every row, as not showing once the list is scrolled by more than its own height; where
@@ -150,8 +152,12 @@ class DesktopUser {
   _GdkPixbuf* capture(std::optional<ScreenBox> part = std::nullopt) const;
   void key(unsigned long keysym, bool down);
 
+  static void focusTold(AtspiEvent* event, void* self);
+
   ::_XDisplay* display_ = nullptr;
   Element application_;
+  AtspiEventListener* focusListener_ = nullptr;
+  Element toldFocus_;
 };
 
 }  // namespace e2e

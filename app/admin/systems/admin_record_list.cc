@@ -1,5 +1,6 @@
 #include "admin/systems/admin_record_list.h"
 
+#include <memory>
 #include <utility>
 
 #include "core/server/session_recheck.h"
@@ -11,7 +12,6 @@ AdminRecordList::AdminRecordList(core::SessionApi api, Source source,
     : api_(std::move(api)), source_(std::move(source)), showError_(std::move(showError)) {}
 
 AdminRecordList::~AdminRecordList() {
-  recheckSeen_ = {};
   recheckBound_.cancel();
   load_.dropAll();
   writes_.dropAll();
@@ -91,17 +91,19 @@ void AdminRecordList::write(std::string method, std::string path,
 
 void AdminRecordList::recheckServer(core::ServerConfig& config, platform::Clock& clock,
                                     std::function<void()> done) {
+  const auto run = ++recheckRun_;
   auto pending = std::make_shared<std::function<void()>>(std::move(done));
-  // Whichever comes first ends the wait; the list is gone with its subscription and timer.
-  auto finish = [this, pending] {
-    auto run = std::exchange(*pending, nullptr);
-    if (!run) return;
+  // Whichever comes first ends the wait: the re-check's answer or the bound. A newer call and
+  // the list's end leave this wait unanswered; the answer may come after both.
+  auto finish = [this, alive = lifetime_.watch(), run, pending] {
+    if (alive.expired() || run != recheckRun_) return;
+    auto call = std::exchange(*pending, nullptr);
+    if (!call) return;
     recheckBound_.cancel();
-    run();
+    call();
   };
-  recheckSeen_ = config.observe(finish);
   recheckBound_ = clock.after(kRecheckBound, finish);
-  core::recheckServerForSession(config, api_.session());
+  core::recheckServerForSession(config, api_.session(), [finish](bool) { finish(); });
 }
 
 }  // namespace admin

@@ -6,6 +6,7 @@
 // the busy state ends. Answers come only while the list lives. Main-loop thread only.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cards/card_load.h"
+#include "common/lifetime_token.h"
 #include "common/observable.h"
 #include "core/server/server_config.h"
 #include "core/session/session_api.h"
@@ -57,8 +59,8 @@ class AdminRecordList {
              WriteDone done);
 
   // The administrator's own client re-reads the region registry and follows a changed region;
-  // `done` once the configuration has changed with it, or after kRecheckBound when nothing
-  // changed (no address answered). A second call replaces a waiting one.
+  // `done` once the re-check has ended, succeeded or failed, or after kRecheckBound when it
+  // has not (no address answered). A second call replaces a waiting one.
   static constexpr std::chrono::seconds kRecheckBound{15};
   void recheckServer(core::ServerConfig& config, platform::Clock& clock,
                      std::function<void()> done);
@@ -81,9 +83,10 @@ class AdminRecordList {
   std::vector<nlohmann::json> side_;
   cards::CardLoad load_;
   cards::CardLoad writes_;
-  common::Subscription recheckSeen_;
   platform::Timer recheckBound_;
+  uint64_t recheckRun_ = 0;
   common::ChangeNotifier changed_;
+  common::LifetimeToken lifetime_;
 };
 
 }  // namespace admin

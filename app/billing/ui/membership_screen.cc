@@ -226,7 +226,7 @@ void MembershipScreen::addPaymentItems(Gtk::Box& card, const json& offer) {
     auto* combo = Gtk::make_managed<Gtk::ComboBoxText>();
     combo->set_name("premium_destination");
     label->set_mnemonic_widget(*combo);
-    combo->get_accessible()->set_name(caption);
+    common::ui::nameCombo(*combo, caption);
     std::vector<common::ui::ComboChoice> choices;
     for (const auto& destination : common::memberOrNull(offer, "payment_destinations")) {
       const auto id = wholeId(common::memberOrNull(destination, "id"));

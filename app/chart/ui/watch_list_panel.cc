@@ -12,6 +12,7 @@
 #include "common/layout_rules.h"
 #include "common/texts/placeholder_format.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/showing_viewport.h"
 
 namespace chart::ui {
 
@@ -170,6 +171,11 @@ Gtk::Box* sectionHeader(const std::string& title, const std::string& first,
   line->pack_end(*b, Gtk::PACK_SHRINK);
   box->pack_start(*line, Gtk::PACK_SHRINK);
   return box;
+}
+
+// The viewport addScrolled put in `scroller`, which the panel keeps for its whole life.
+Gtk::Viewport& scrolledViewport(Gtk::ScrolledWindow& scroller) {
+  return *dynamic_cast<Gtk::Viewport*>(scroller.get_child());
 }
 
 }  // namespace
@@ -353,9 +359,7 @@ WatchListPanel::WatchListPanel(WatchListSettings settings, texts::Language langu
       sources_(std::move(sources)),
       depth_(sources_.depth ? *sources_.depth : market_data::DepthStreamManager::shared()),
       trades_(sources_.trades ? *sources_.trades : market_data::AggTradeStreamManager::shared()),
-      zone_(LocalTimeZone::forSession(sources_.timeZone)),
-      panelViewport_(panelScroll_.get_hadjustment(), panelScroll_.get_vadjustment()),
-      listViewport_(listScroll_.get_hadjustment(), listScroll_.get_vadjustment()) {
+      zone_(LocalTimeZone::forSession(sources_.timeZone)) {
   if (!sources_.hub) sources_.hub = market_data::LivePriceStreamHub::shared();
   if (!sources_.clock) sources_.clock = platform::glibClock();
   installPanelStyle();
@@ -447,9 +451,10 @@ void WatchListPanel::buildFrame() {
   body_.signal_size_allocate().connect([this](Gtk::Allocation&) { measureBody(); });
   panelScroll_.set_name("my-chart-watch-panel-scroll");
   panelScroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  // The scrolled parts keep their own viewports, so moving the contents never destroys one.
-  panelViewport_.set_shadow_type(Gtk::SHADOW_NONE);
-  panelScroll_.add(panelViewport_);
+  // Each scrolled part keeps the one viewport made here, so moving the contents never destroys
+  // one; drawn without a frame, it takes no width or height of its own.
+  common::ui::addScrolled(panelScroll_, column_);
+  scrolledViewport(panelScroll_).set_shadow_type(Gtk::SHADOW_NONE);
 
   // The watch list.
   listSection_.set_name("my-chart-watch-list");
@@ -461,11 +466,12 @@ void WatchListPanel::buildFrame() {
   noCoins_.set_no_show_all(true);
   listSection_.pack_start(noCoins_, Gtk::PACK_SHRINK);
   listSection_.pack_start(listHeader_, Gtk::PACK_SHRINK);
+  listScroll_.set_name("my-chart-watch-list-scroll");
   listScroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_ALWAYS);
   // The thumb stays visible: the platform's fading overlay bar is off inside the list.
   listScroll_.set_overlay_scrolling(false);
-  listViewport_.set_shadow_type(Gtk::SHADOW_NONE);
-  listScroll_.add(listViewport_);
+  common::ui::addScrolled(listScroll_, rowsBox_);
+  scrolledViewport(listScroll_).set_shadow_type(Gtk::SHADOW_NONE);
   buildHeader();
   rebuildRowWidgets();
 
@@ -663,7 +669,7 @@ void WatchListPanel::placeBody() {
     tradesSection_.set_size_request(-1, static_cast<int>(kExpandedTradesHeight));
     bookLevels_ = std::nullopt;
   } else {
-    listViewport_.add(rowsBox_);
+    scrolledViewport(listScroll_).add(rowsBox_);
     listSection_.pack_start(listScroll_, Gtk::PACK_SHRINK);
     listScroll_.set_visible(!none);
     listScroll_.set_size_request(-1, rowLimit_ * watchListRowHeight(kFont11));
@@ -677,7 +683,7 @@ void WatchListPanel::placeBody() {
   // Collapsed, the trades take the height left; the whole column is in a scroll view either way,
   // so the panel never asks the window for more height than it has.
   column_.pack_start(tradesSection_, expanded_ ? Gtk::PACK_SHRINK : Gtk::PACK_EXPAND_WIDGET);
-  panelViewport_.add(column_);
+  scrolledViewport(panelScroll_).add(column_);
   body_.pack_start(panelScroll_, Gtk::PACK_EXPAND_WIDGET);
   rowsBox_.show_all();
   column_.show();

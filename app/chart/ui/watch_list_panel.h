@@ -142,7 +142,6 @@ class WatchListPanel : public Gtk::Box {
   Gtk::Button hide_;
   Gtk::Box body_{Gtk::ORIENTATION_VERTICAL};
   Gtk::ScrolledWindow panelScroll_;  // the expanded body
-  Gtk::Viewport panelViewport_;
   Gtk::Box column_{Gtk::ORIENTATION_VERTICAL, 12};
   // The watch list: the hint without coins, else the header and the rows.
   Gtk::Box listSection_{Gtk::ORIENTATION_VERTICAL};
@@ -150,7 +149,6 @@ class WatchListPanel : public Gtk::Box {
   Gtk::Box listHeader_{Gtk::ORIENTATION_HORIZONTAL};
   SortCell sortCells_[3];
   Gtk::ScrolledWindow listScroll_;  // the collapsed list's own scrolling
-  Gtk::Viewport listViewport_;
   Gtk::Box rowsBox_{Gtk::ORIENTATION_VERTICAL};
   std::vector<Row> rowWidgets_;
   // The selected coin.

@@ -36,8 +36,11 @@ ServerChoice::ServerChoice(ServerConfig& config, platform::PreferenceStore& pref
 
 ServerConfig::Operations ServerChoice::operationsOf(Slot slot) {
   ServerConfig::Operations ops;
-  ops.recheckServer = [slot](ServerConfig&, const Token& token) {
-    if (auto choice = *slot) choice->recheckServer(token, [](bool) {});
+  ops.recheckServer = [slot](ServerConfig&, const Token& token, std::function<void(bool)> done) {
+    if (auto choice = *slot)
+      choice->recheckServer(token, std::move(done));
+    else
+      done(false);
   };
   ops.isCurrentServerHealthy = [slot](ServerConfig&, std::function<void(bool)> done) {
     if (auto choice = *slot)

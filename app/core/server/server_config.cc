@@ -9,8 +9,12 @@ void ServerConfig::update(const std::function<void(Fields&)>& change) {
   notifier_.notify();
 }
 
-void ServerConfig::recheckServer(const Token& token) {
-  if (operations_.recheckServer) operations_.recheckServer(*this, token);
+void ServerConfig::recheckServer(const Token& token, std::function<void(bool)> done) {
+  if (!operations_.recheckServer) {
+    done(false);
+    return;
+  }
+  operations_.recheckServer(*this, token, std::move(done));
 }
 
 void ServerConfig::isCurrentServerHealthy(std::function<void(bool)> done) {

@@ -22,8 +22,9 @@ class ServerConfig {
  public:
   using Token = std::optional<std::string>;
   struct Operations {
-    // Reloads the registry and follows changes of the current region; returns at once.
-    std::function<void(ServerConfig&, const Token&)> recheckServer;
+    // Reloads the registry and follows changes of the current region; returns at once and
+    // answers true when the registry was reloaded (and a changed region followed).
+    std::function<void(ServerConfig&, const Token&, std::function<void(bool)>)> recheckServer;
     // Probes the current region; false when there is none.
     std::function<void(ServerConfig&, std::function<void(bool)>)> isCurrentServerHealthy;
     // Switches to "automatic" or a region code whose server accepts the token; true when the
@@ -51,9 +52,9 @@ class ServerConfig {
   const Fields& fields() const { return fields_; }
   void update(const std::function<void(Fields&)>& change);
 
-  void recheckServer(const Token& token);
-  void isCurrentServerHealthy(std::function<void(bool)> done);
   // Without an operation these answer false at once.
+  void recheckServer(const Token& token, std::function<void(bool)> done);
+  void isCurrentServerHealthy(std::function<void(bool)> done);
   void selectServerRegion(const std::string& choice, const Token& token,
                           std::function<void(bool)> done);
   void switchToAnotherServer(const Token& token, std::function<void(bool)> done);

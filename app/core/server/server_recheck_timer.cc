@@ -11,7 +11,7 @@ void startServerRecheckTimer(ServerConfig& config, platform::Clock& clock,
       kServerRecheckPeriod,
       [&config, tokenSource = std::move(tokenSource), inForeground = std::move(inForeground)] {
         if (!inForeground()) return;
-        config.recheckServer(tokenSource());
+        config.recheckServer(tokenSource(), [](bool) {});
       }));
 }
 

@@ -106,6 +106,7 @@ void ServerRegionSelector::rebuild() {
   rebuilding_ = false;
 
   r.title.set_text(std::string(texts.text(server_texts::kRegion)));
+  common::ui::nameCombo(r.choices, std::string(texts.text(server_texts::kRegion)));
   r.globe.set_visible(!fields.busy);
   r.progress.set_visible(fields.busy);
   if (fields.busy)

@@ -1,6 +1,6 @@
 // The list under the administrators' record screens against the loopback service: an older,
 // slower answer never replaces a newer list, a failed load keeps the list, and the side list's
-// failure only leaves it empty.
+// failure only leaves it empty, and the regions' re-check ends its wait on its own answer.
 
 #include "admin/systems/admin_record_list.h"
 
@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "admin/systems/app_releases.h"
+#include "core/server/server_choice.h"
 #include "support/main_loop.h"
+#include "support/manual_clock.h"
 #include "support/session_service_test.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -84,6 +87,101 @@ TEST_F(AdminRecordListTest, WithoutTheRightNothingIsAsked) {
   support::pumpFor(50ms);
   EXPECT_FALSE(list.busy());
   EXPECT_EQ(service_->requestCount(), 0u);
+}
+
+// The administrator's client re-checks against the loopback service as its only region.
+class AdminRecheckTest : public AdminRecordListTest {
+ protected:
+  void SetUp() override {
+    AdminRecordListTest::SetUp();
+    if (HasFatalFailure()) return;
+    config_ = std::make_unique<core::ServerConfig>(core::ServerChoice::operationsOf(slot_));
+    *slot_ = core::ServerChoice::create(*config_, *preferences_,
+                                        platform::HttpClient::create(platform::glibClock()));
+    config_->update([](core::ServerConfig::Fields& f) { f.currentRegionCode = "eu"; });
+  }
+  void TearDown() override {
+    slot_->reset();
+    config_.reset();
+    AdminRecordListTest::TearDown();
+  }
+  FakeService::Response registry() const {
+    return FakeService::Response::json(200, json::array({{{"region_code", "eu"},
+                                                          {"display_name", "Europe"},
+                                                          {"base_url", service_->baseUrl()}}})
+                                                .dump());
+  }
+  size_t registryAsks() const {
+    size_t n = 0;
+    for (const auto& r : service_->requests()) n += r.path == "/app-regions";
+    return n;
+  }
+
+  support::ManualClock bound_;
+  support::TempPreferences preferences_{"admin-recheck"};
+  core::ServerChoice::Slot slot_ = std::make_shared<std::shared_ptr<core::ServerChoice>>();
+  std::unique_ptr<core::ServerConfig> config_;
+};
+
+TEST_F(AdminRecheckTest, TheWaitEndsOnceWhenTheRecheckEndsWellOrBadly) {
+  struct Case {
+    const char* name;
+    FakeService::Response answer;
+    bool reloads;
+  };
+  const Case cases[] = {
+      {"a refused registry", FakeService::Response::apiError(500, "x"), false},
+      {"a reloaded registry", registry(), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    service_->route("GET", "/app-regions", c.answer);
+    admin::AdminRecordList list(api_, releases(), nullptr);
+    const auto asked = registryAsks();
+    const auto regions = config_->fields().registry.size();
+    int calls = 0;
+    list.recheckServer(*config_, bound_, [&] { ++calls; });
+    ASSERT_TRUE(support::pumpUntil([&] { return calls > 0; }, 10s)) << "long before the bound";
+    EXPECT_GT(registryAsks(), asked);
+    bound_.advance(admin::AdminRecordList::kRecheckBound);
+    support::pumpFor(50ms);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(config_->fields().registry.size() > regions, c.reloads);
+    EXPECT_EQ(bound_.pendingTimers(), 0u);
+  }
+}
+
+TEST_F(AdminRecheckTest, TheBoundEndsAnUnansweredWaitAndTheLateAnswerIsNotTold) {
+  auto slow = registry();
+  slow.delay = 600ms;
+  service_->route("GET", "/app-regions", slow);
+  admin::AdminRecordList list(api_, releases(), nullptr);
+  int calls = 0;
+  list.recheckServer(*config_, bound_, [&] { ++calls; });
+  ASSERT_TRUE(support::pumpUntil([&] { return registryAsks() > 0; }, 10s));
+  bound_.advance(admin::AdminRecordList::kRecheckBound - 1s);
+  EXPECT_EQ(calls, 0);
+  bound_.advance(1s);
+  EXPECT_EQ(calls, 1);
+  support::pumpFor(900ms);
+  EXPECT_FALSE(config_->fields().registry.empty()) << "the re-check itself went on";
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(AdminRecheckTest, AListClosedMeanwhileIsNotCalledBackInto) {
+  auto slow = registry();
+  slow.delay = 300ms;
+  service_->route("GET", "/app-regions", slow);
+  int calls = 0;
+  {
+    admin::AdminRecordList list(api_, releases(), nullptr);
+    list.recheckServer(*config_, bound_, [&] { ++calls; });
+    ASSERT_TRUE(support::pumpUntil([&] { return registryAsks() > 0; }, 10s));
+  }
+  support::pumpFor(600ms);
+  EXPECT_FALSE(config_->fields().registry.empty()) << "the re-check ended after the list";
+  bound_.advance(admin::AdminRecordList::kRecheckBound);
+  EXPECT_EQ(calls, 0);
 }
 
 }  // namespace

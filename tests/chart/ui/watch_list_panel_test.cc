@@ -221,6 +221,37 @@ TEST_F(WatchListPanelTest, PricesFollowEveryFrameAndTheOrderAtMostEveryQuarterSe
   }
 }
 
+// Scrolled by more than its own height, the collapsed list's rows still show to a screen
+// reader: the one drawn at its foot reads as showing, the ones scrolled away do not.
+TEST_F(WatchListPanelTest, ARowAtTheFootOfTheScrolledListShowsToScreenReaders) {
+  std::vector<std::string> coins;
+  for (int i = 0; i < 40; ++i) coins.push_back(fmt::format("C{:02}/USDT", i));
+  auto& panel = show(coins, std::nullopt);
+  auto* scroller = support::findWidget(GTK_WIDGET(panel.gobj()), "my-chart-watch-list-scroll");
+  ASSERT_TRUE(GTK_IS_SCROLLED_WINDOW(scroller));
+  GtkAdjustment* along = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(scroller));
+  ASSERT_TRUE(support::pumpUntil([&] {
+    return gtk_adjustment_get_upper(along) > 2 * gtk_adjustment_get_page_size(along);
+  })) << "the list is longer than twice what it shows";
+  gtk_adjustment_set_value(along, gtk_adjustment_get_upper(along));
+  support::pumpFor(50ms);
+  // What a reader walking down from the panel meets: every object on the way must show.
+  const auto showing = [&](const char* coin) {
+    GtkWidget* at =
+        support::findWidget(GTK_WIDGET(panel.gobj()), std::string("my-chart-watch:") + coin);
+    if (!at) return false;
+    for (; at && at != GTK_WIDGET(panel.gobj()); at = gtk_widget_get_parent(at)) {
+      AtkStateSet* states = atk_object_ref_state_set(gtk_widget_get_accessible(at));
+      const bool shown = atk_state_set_contains_state(states, ATK_STATE_SHOWING);
+      g_object_unref(states);
+      if (!shown) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(showing("C39/USDT"));
+  EXPECT_FALSE(showing("C00/USDT"));
+}
+
 TEST_F(WatchListPanelTest, ACoinTheBackupsLeaveOutReadsUnavailableWhileTheyServe) {
   auto& panel = show({"BTC/USDT", "ETH/USDT", "XRP/USDT"}, std::nullopt);
   ASSERT_TRUE(exchange_->waitForConnections(kTickers, 1));

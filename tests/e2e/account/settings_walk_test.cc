@@ -320,7 +320,7 @@ TEST_F(SettingsWalk, TwoRegionsGiveTheSelectorAndLogoutLeavesNothingBehind) {
   run_->cacheRegions({{"test", "Test", service_->baseUrl()}, {"eu", "Europe", second->baseUrl()}});
   if (!reachHub()) return;
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Region", 3s)) << user().describeShowing();
-  auto region = user().waitFor(ATSPI_ROLE_COMBO_BOX, "Automatic", 3s);
+  auto region = user().waitFor(ATSPI_ROLE_COMBO_BOX, "Region", 3s);
   EXPECT_TRUE(region) << user().describeShowing();
   if (region) {
     user().click(region);

@@ -9,6 +9,7 @@
 #include "admin/audit/audit_texts.h"
 #include "admin/users/users_admin_texts.h"
 #include "common/settings_hub/settings_hub_texts.h"
+#include "common/texts/placeholder_format.h"
 #include "dashboard/home_texts.h"
 #include "e2e/walk.h"
 
@@ -88,10 +89,15 @@ class UsersAdminWalk : public Walk {
       if (r.path == path) out.push_back(r);
     return out;
   }
-  bool waitAsked(const std::string& path, const std::string& rawQuery) {
+  std::size_t countAsked(const std::string& path, const std::string& rawQuery) const {
+    std::size_t n = 0;
+    for (const auto& r : asked(path)) n += r.rawQuery == rawQuery;
+    return n;
+  }
+  // Until `path` has been asked with `rawQuery` more often than `before` times.
+  bool waitAsked(const std::string& path, const std::string& rawQuery, std::size_t before = 0) {
     for (int i = 0; i < 100; ++i) {
-      for (const auto& r : asked(path))
-        if (r.rawQuery == rawQuery) return true;
+      if (countAsked(path, rawQuery) > before) return true;
       user().settle(100ms);
     }
     return false;
@@ -129,53 +135,54 @@ TEST_F(UsersAdminWalk, AnAdministratorSearchesFiltersGrantsAndReadsDeviceRisk) {
   if (HasFatalFailure()) return;
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Settings", 20s)) << user().describeShowing();
   inEveryLanguage(dashboard::home_texts::kSettings, [&](const AppLanguage& language) {
+    *granted_ = false;  // each language grants it again
     openUsers(language);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "bob@acme.test"));
     const std::string tag(language.tag);
     seePage("users_admin_" + tag + ".png", ATSPI_ROLE_LABEL, "ann@acme.test");
-    if (language.language == texts::Language::English) {
-      // A search typed: one request once the typing rests.
-      auto search = tabTo(ATSPI_ROLE_TEXT, "", 10);
-      ASSERT_TRUE(search) << user().describeShowing();
-      user().type("ann");
-      ASSERT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "bob@acme.test", 10s))
-          << user().describeShowing();
-      EXPECT_TRUE(waitAsked("/admin/users", "search=ann"));
+    // A search typed: one request once the typing rests.
+    const auto searched = countAsked("/admin/users", "search=ann");
+    auto search = tabTo(ATSPI_ROLE_TEXT, "", 10);
+    ASSERT_TRUE(search) << user().describeShowing();
+    user().type("ann");
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "bob@acme.test", 10s))
+        << user().describeShowing();
+    EXPECT_TRUE(waitAsked("/admin/users", "search=ann", searched));
 
-      // The Role filter by keyboard: the stop after Clear filters, its list opened by Space and
-      // the fourth choice taken. (The drop-down's own button reads no name to the walk.)
-      ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, language.text(ut::kClearFilters), 6))
-          << "focus on " << user().focused().describe();
-      user().press("Tab");
-      user().settle(100ms);
-      user().press("space");
-      ASSERT_TRUE(user().waitFor(ATSPI_ROLE_MENU_ITEM, language.text(ut::kSubAdmin), 5s))
-          << user().describeShowing();
-      user().press("Down");
-      user().press("Down");
-      user().press("Down");
-      user().press("Return");
-      EXPECT_TRUE(waitAsked("/admin/users", "search=ann&role=user")) << user().describeShowing();
+    // The Role filter by keyboard: reached by its name, its list opened by Space and the fourth
+    // choice taken.
+    const auto filtered = countAsked("/admin/users", "search=ann&role=user");
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_COMBO_BOX, language.text(ut::kRole), 8))
+        << "focus on " << user().focused().describe();
+    user().press("space");
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_MENU_ITEM, language.text(ut::kSubAdmin), 5s))
+        << user().describeShowing();
+    user().press("Down");
+    user().press("Down");
+    user().press("Down");
+    user().press("Return");
+    EXPECT_TRUE(waitAsked("/admin/users", "search=ann&role=user", filtered))
+        << user().describeShowing();
 
-      // PREMIUM granted through its dialog.
-      auto grant = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(ut::kGrantPremium), 10s);
-      ASSERT_TRUE(grant) << user().describeShowing();
-      user().click(grant);
-      ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "This allows up to 20 coins.", 5s))
-          << user().describeShowing();
-      seePage("users_admin_grant_dialog.png", ATSPI_ROLE_LABEL,
-              "Grant PREMIUM access to ann@acme.test? This allows up to 20 coins.");
-      ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, language.text(ut::kGrantPremium), 6));
-      user().press("Return");
-      ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(ut::kRemovePremium), 10s))
-          << user().describeShowing();
-      const auto puts = asked("/admin/users/5/vip");
-      ASSERT_EQ(puts.size(), 1u);
-      EXPECT_EQ(puts[0].body, R"({"is_vip":1})");
-      EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "2027-06-01 12:30 UTC", 5s))
-          << user().describeShowing();
-    }
+    // PREMIUM granted through its dialog.
+    const auto granted = asked("/admin/users/5/vip").size();
+    auto grant = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(ut::kGrantPremium), 10s);
+    ASSERT_TRUE(grant) << user().describeShowing();
+    user().click(grant);
+    const ::texts::TextParam email[] = {{"email", "ann@acme.test"}};
+    const auto question = ::texts::fillPlaceholders(language.text(ut::kGrantPremiumText), email);
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, question, 5s)) << user().describeShowing();
+    seePage("users_admin_grant_dialog_" + tag + ".png", ATSPI_ROLE_LABEL, question);
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, language.text(ut::kGrantPremium), 6));
+    user().press("Return");
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(ut::kRemovePremium), 10s))
+        << user().describeShowing();
+    const auto puts = asked("/admin/users/5/vip");
+    ASSERT_EQ(puts.size(), granted + 1);
+    EXPECT_EQ(puts.back().body, R"({"is_vip":1})");
+    EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "2027-06-01 12:30 UTC", 5s))
+        << user().describeShowing();
 
     // The device risk signals with the device opened, and back.
     auto risk = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(ut::kDeviceRisk), 10s);

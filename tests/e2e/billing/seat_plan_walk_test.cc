@@ -119,11 +119,9 @@ TEST_P(SeatPlanWalk, TheOwnerSeesTheSeatsAndPaysAPlatformInvoice) {
   ASSERT_TRUE(clickControl(text(sp::kPay))) << user().describeShowing();
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(sp::kShowAmount), 10s))
       << user().describeShowing();
-  // The drop-down stands just before Show the amount; its inner button tells no name of its own.
-  ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, text(sp::kShowAmount), 10))
-      << "Tab never reaches " << text(sp::kShowAmount);
-  user().press("shift+Tab");
-  user().settle(100ms);
+  // The network chooser, reached by Tab under its own name.
+  ASSERT_TRUE(tabTo(ATSPI_ROLE_COMBO_BOX, text(sp::kNetwork), 10))
+      << "Tab never reaches " << text(sp::kNetwork) << "; focus on " << user().focused().describe();
   user().press("Up");
   user().settle(300ms);
   pressByKeyboard(ATSPI_ROLE_PUSH_BUTTON, text(sp::kShowAmount), 10);

@@ -2,10 +2,11 @@
 // Settings, Companies, Subscription and seats; a seat switched on by keyboard with its group
 // chosen by mouse; the next members page and back by keyboard; the entitlement history tab by
 // mouse; Escape back to the hub. Then as an administrator, who has neither owner action nor the
-// billing policy, pages by keyboard and leaves by the mouse on Back.
+// billing policy, pages by keyboard and leaves by the mouse on Back, in the four languages too.
 
 #include <string>
 
+#include "common/ui/controls/shared_control_texts.h"
 #include "e2e/billing/subscription_seats_walk.h"
 
 namespace e2e {
@@ -55,12 +56,9 @@ INSTANTIATE_TEST_SUITE_P(FourLanguages, SubscriptionSeatsWalk, testing::ValuesIn
                            return std::string(info.param.tag);
                          });
 
-class SubscriptionSeatsAdministrator : public seats_walk::SeatsWalkBase {
- protected:
-  const AppLanguage& language() const override { return kAppLanguages[0]; }
-};
+class SubscriptionSeatsAdministrator : public SeatsLanguageWalk {};
 
-TEST_F(SubscriptionSeatsAdministrator, AssignsASeatWithoutTheOwnersActions) {
+TEST_P(SubscriptionSeatsAdministrator, AssignsASeatWithoutTheOwnersActions) {
   serveSeats("ADMIN");
   if (!openSeats()) return;
   assignAnnBySilver();
@@ -74,12 +72,18 @@ TEST_F(SubscriptionSeatsAdministrator, AssignsASeatWithoutTheOwnersActions) {
   user().press("space");
   ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "member12@acme.io", 10s))
       << user().describeShowing();
-  auto back = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Back", 5s);
+  auto back = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(common::ui::control_texts::kBack), 5s);
   ASSERT_TRUE(back) << user().describeShowing();
   user().click(back);
   EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, text(st::kTitle), 10s))
       << user().describeShowing();
 }
+
+INSTANTIATE_TEST_SUITE_P(FourLanguages, SubscriptionSeatsAdministrator,
+                         testing::ValuesIn(kAppLanguages),
+                         [](const testing::TestParamInfo<AppLanguage>& info) {
+                           return std::string(info.param.tag);
+                         });
 
 }  // namespace
 }  // namespace e2e

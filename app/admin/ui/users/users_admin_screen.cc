@@ -193,7 +193,7 @@ UsersAdminScreen::UsersAdminScreen(common::ui::AppScope& scope, std::string sear
     caption->get_style_context()->add_class("dim-label");
     combo->set_name(named.first);
     combo->set_size_request(200, -1);
-    combo->get_accessible()->set_name(say(scope_, *named.second));
+    common::ui::nameCombo(*combo, say(scope_, *named.second));
     cell->pack_start(*caption, Gtk::PACK_SHRINK);
     cell->pack_start(*combo, Gtk::PACK_SHRINK);
     common::ui::addToRow(*filterRow_, *cell);

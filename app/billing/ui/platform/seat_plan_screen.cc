@@ -62,7 +62,7 @@ PlatformPaymentDialog::PlatformPaymentDialog(common::ui::AppScope& scope,
     auto* label = Gtk::make_managed<Gtk::Label>(caption);
     network_ = Gtk::make_managed<Gtk::ComboBoxText>();
     network_->set_name("platform_pay_network");
-    network_->get_accessible()->set_name(caption);
+    common::ui::nameCombo(*network_, caption);
     label->set_mnemonic_widget(*network_);
     std::vector<common::ui::ComboChoice> choices;
     for (const auto& destination : state_->destinations())
