@@ -97,9 +97,8 @@ TEST_F(Lifecycle, AwayAfterSixtySecondsOutOfUseOnly) {
 
 TEST_F(Lifecycle, ServerRecheckEveryFiveMinutesWithTheTokenOfThatMomentWhileInUse) {
   std::vector<std::optional<std::string>> rechecks;
-  core::ServerConfig config({[&](core::ServerConfig&, const std::optional<std::string>& token) {
-                               rechecks.push_back(token);
-                             },
+  core::ServerConfig config({[&](core::ServerConfig&, const std::optional<std::string>& token,
+                                 std::function<void(bool)>) { rechecks.push_back(token); },
                              {}});
   std::optional<std::string> token = "first";
   core::startServerRecheckTimer(
