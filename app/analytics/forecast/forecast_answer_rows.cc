@@ -1,5 +1,6 @@
 #include "analytics/forecast/forecast_answer_rows.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -110,6 +111,64 @@ BaselineBookRow baselineBookRow(std::string key, const json& baseline, const jso
 
 }  // namespace
 
+ReliabilityRow decodeReliabilityRow(const json& record) {
+  using common::memberOrNull;
+  ReliabilityRow row;
+  const json& reliability = memberOrNull(record, "reliability");
+  row.graded = reliability.is_object();
+  row.status = &memberOrNull(reliability, "status");
+  if (const json& reasons = memberOrNull(reliability, "reasons"); reasons.is_array())
+    for (const auto& reason : reasons)
+      if (reason.is_string()) {
+        const auto& code = reason.get_ref<const std::string&>();
+        if (std::find(row.reasonCodes.begin(), row.reasonCodes.end(), code) ==
+            row.reasonCodes.end())
+          row.reasonCodes.push_back(code);
+      }
+  const json& validation = jsonChildMap(record, "validation");
+  row.selectedBasis = &memberOrNull(validation, "selected_basis");
+  row.priceMethod = &memberOrNull(validation, "price_prediction_method");
+  const json& metrics = jsonChildMap(record, "reliability_metrics");
+  const json& uncertainty = jsonChildMap(metrics, "uncertainty");
+  const auto percent = [&](std::string_view name) {
+    return formatForecastPercent(memberOrNull(metrics, name));
+  };
+  const auto sent = [&](std::string_view name) {
+    return formatAsSent(memberOrNull(metrics, name));
+  };
+  row.samples = sent("n");
+  row.dayBlocks = formatAsSent(memberOrNull(uncertainty, "day_blocks"));
+  row.accuracy = percent("accuracy");
+  row.baselineAccuracy = percent("baseline_accuracy");
+  row.balancedAccuracy = percent("balanced_accuracy");
+  const json& byClass = jsonChildMap(metrics, "by_class");
+  for (std::size_t c = 0; c < std::size(kReliabilityClassCodes); ++c) {
+    const json& entry = jsonChildMap(byClass, kReliabilityClassCodes[c]);
+    row.precision[c] = formatForecastPercent(memberOrNull(entry, "precision"));
+    row.observedPredicted[c] = formatAsSent(memberOrNull(entry, "actual_n")) + " / " +
+                               formatAsSent(memberOrNull(entry, "predicted_n"));
+  }
+  const json& intervals = jsonChildMap(uncertainty, "intervals");
+  row.brierAdvantage = &memberOrNull(intervals, "brier_advantage");
+  row.maeAdvantage = &memberOrNull(intervals, "mae_advantage");
+  row.brierInterval = intervalDeltaText(*row.brierAdvantage);
+  row.maeInterval = intervalDeltaText(*row.maeAdvantage);
+  row.calibration = formatForecastNumber(memberOrNull(metrics, "max_class_calibration_error"));
+  row.coverage = percent("interval_coverage");
+  const json& band = jsonChildMap(reliability, "probability_band");
+  row.band = formatForecastPercent(memberOrNull(band, "observed")) + " / " +
+             formatAsSent(memberOrNull(band, "n"));
+  row.unverified = sent("publication_unverified_n");
+  row.late = sent("late_publication_n");
+  const json& windows = jsonChildMap(metrics, "recent_windows");
+  for (std::size_t d = 0; d < std::size(kRecentWindowDays); ++d) {
+    const json& window = jsonChildMap(windows, kRecentWindowDays[d]);
+    row.recent[d] = formatForecastPercent(memberOrNull(window, "accuracy")) + " / " +
+                    formatAsSent(memberOrNull(window, "n"));
+  }
+  return row;
+}
+
 const BaselineBookRow& ForecastRecordRows::baselineBook(std::string_view key) const {
   for (const auto& book : baselineBooks)
     if (book.key == key) return book;
@@ -130,6 +189,7 @@ ForecastRecordRows decodeForecastRecordRows(const json& record) {
   for (auto it = books.begin(); it != books.end(); ++it)
     if (it.value().is_object())
       rows.baselineBooks.push_back(baselineBookRow(it.key(), baseline, it.value()));
+  rows.reliability = decodeReliabilityRow(record);
   static const json kNoBook = json::object();
   rows.absentBook = baselineBookRow({}, baseline, kNoBook);
   return rows;

@@ -54,8 +54,31 @@ struct BaselineBookRow {
   std::string alignedInterval;
 };
 
+// The reliability grade of a record and the measures behind it, as the panel shows them.
+inline constexpr std::string_view kReliabilityClassCodes[] = {"UP", "DOWN", "SIDEWAYS"};
+inline constexpr std::string_view kRecentWindowDays[] = {"7", "30", "90"};
+struct ReliabilityRow {
+  bool graded = false;  // reliability is an object
+  const nlohmann::json* status = nullptr;
+  std::vector<std::string> reasonCodes;  // the text codes, each once, in order
+  const nlohmann::json* selectedBasis = nullptr;
+  const nlohmann::json* priceMethod = nullptr;
+  std::string samples, dayBlocks;
+  std::string accuracy, baselineAccuracy, balancedAccuracy;
+  std::string precision[std::size(kReliabilityClassCodes)];
+  std::string observedPredicted[std::size(kReliabilityClassCodes)];
+  const nlohmann::json* brierAdvantage = nullptr;
+  const nlohmann::json* maeAdvantage = nullptr;
+  std::string brierInterval, maeInterval;
+  std::string calibration, coverage, band, unverified, late;
+  std::string recent[std::size(kRecentWindowDays)];
+};
+
+ReliabilityRow decodeReliabilityRow(const nlohmann::json& record);
+
 struct ForecastRecordRows {
   std::vector<TradeRiskRow> tradeRisks;  // the objects of trade_risks, in order
+  ReliabilityRow reliability;
   std::vector<BaselineBookRow> baselineBooks;
   BaselineBookRow absentBook;
   // The book's row, or absentBook.

@@ -571,6 +571,39 @@ TEST_F(ForecastAdminPanelsTest, ReliabilityPriceBasisAndAbsence) {
             (std::vector<std::string>{"No-change baseline (reference price)", "Linear baseline"}));
 }
 
+TEST_F(ForecastAdminPanelsTest, ReliabilityFromTheAnswersRowsAsFromTheRecords) {
+  json odd = reliable(60, {{"status", 3},
+                           {"reasons", {"DAY_BLOCKS", 7, "DAY_BLOCKS", "CALIBRATION_ERROR"}},
+                           {"probability_band", {0.5, 1}}});
+  odd["reliability_metrics"]["by_class"]["DOWN"] = {{"precision", "0.7"}, {"actual_n", 2.5}};
+  odd["reliability_metrics"]["uncertainty"]["intervals"] = {{"mae_advantage", {-0.2, "x"}}};
+  odd["reliability_metrics"]["recent_windows"]["30"] = "soon";
+  odd["validation"] = "linear";
+  json unpublished = reliable(240, {{"status", "MEASURED_IMPROVEMENT"}, {"reasons", "DAY_BLOCKS"}},
+                              {{"validation", {{"price_prediction_method", "linear"}}}});
+  unpublished["status"] = "LIVE";  // not a shadow record: its column reads "—"
+  holds({odd, unpublished, shadowRecord(1440, {{"reliability", "graded"}})});
+  horizons_ = {60, 240, 1440, 30};
+  for (const auto view : {ForecastView::Validation, ForecastView::Forecast}) {
+    query_.view = view;
+    auto in = inputs();
+    ASSERT_TRUE(in.answerRows);
+    const auto decodedOnce = buildReliabilityPanel(in, horizons_);
+    in.answerRows = nullptr;
+    expectSameItems(decodedOnce, buildReliabilityPanel(in, horizons_));
+  }
+  query_.view = ForecastView::Validation;
+  const auto table = buildReliabilityPanel(inputs(), horizons_)[0].panel->table;
+  EXPECT_EQ(texts(row(table, "Reliability checks not passed")),
+            (std::vector<std::string>{"Observed UTC days: 12 (Required: ≥ 20)\nLargest class "
+                                      "calibration error: — (Required: ≤ 0.100)",
+                                      "—", "Insufficient evidence", "—"}));
+  EXPECT_EQ(texts(row(table, "Bearish · Observed / predicted targets")),
+            (std::vector<std::string>{"2.5 / —", "—", "— / —", "—"}));
+  EXPECT_EQ(texts(row(table, "Recent published outcomes · 30d")),
+            (std::vector<std::string>{"— / —", "—", "— / —", "—"}));
+}
+
 // --- Closed higher-timeframe context --------------------------------------------------------
 
 TEST_F(ForecastAdminPanelsTest, ContextFirstRecordAndMissingColumn) {
