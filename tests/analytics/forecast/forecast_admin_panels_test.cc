@@ -658,6 +658,62 @@ class ResearchTest : public ForecastAdminPanelsTest {
   std::string subtitle_;
 };
 
+TEST_F(ResearchTest, FromTheAnswersRowsAsFromTheRecords) {
+  json variant{{"n", "40"},
+               {"brier", "0.2"},
+               {"quality_failures", "none"},
+               {"fold_failures", {{{"fold", 2}, {"failure_code", 5}}, "fold 3"}}};
+  json books = json::array({"no book", {{"book_key", 7}, {"n", 0}, {"gross_r", 1.5}}});
+  for (int b = 0; b < 22; ++b)
+    books.push_back({{"book_key", "macd:" + std::to_string(b)},
+                     {"n", b % 2 ? json(8) : json("8")},
+                     {"stop_first_n", 2},
+                     {"exclusions", {{"MISSING_PRICE_PATH", "1"}}}});
+  const json research{
+      {"status", 4},
+      {"coverage_stale", "true"},
+      {"report_inputs_outdated", true},
+      {"coverage", {{"5m", "complete"}, {"1d", {{"status", "GAPPED"}, {"valid_bars", "9"}}}}},
+      {"training_readiness",
+       {{"horizons",
+         {{"60", "ready"},
+          {"240",
+           {{"sample_capacity_sufficient", "true"}, {"fold_targets_upper_bound", {3, "4"}}}}}}}},
+      {"report",
+       {{"trade_rows_truncated", true},
+        {"horizons",
+         {{"60",
+           {{"comparison", {{"status", "HTF_IMPROVEMENT"}, {"brier_delta_ci95", {0.1}}}},
+            {"folds", "3"},
+            {"variants", {{"candles", variant}, {"candles_htf", "later"}}}}},
+          {"240", 9}}},
+        {"trade_cost_replay", {{"costs", {{"fee_bps_per_side", "4"}}}, {"books", books}}}}}};
+  horizons_ = {60, 240, 1440};
+  serve({shadowRecord(60), shadowRecord(240)}, {{"historical_research", {{"BTCUSDT", research}}}});
+  auto in = inputs();
+  ASSERT_TRUE(in.answerRows && in.answerRows->research("BTCUSDT"));
+  const auto decodedOnce = buildHistoricalResearchSection(in, horizons_);
+  in.answerRows = nullptr;
+  const auto here = buildHistoricalResearchSection(in, horizons_);
+  ASSERT_EQ(decodedOnce.size(), 1u);
+  ASSERT_EQ(here.size(), 1u);
+  EXPECT_EQ(decodedOnce[0].section->subtitle, here[0].section->subtitle);
+  expectSameItems(decodedOnce[0].section->body, here[0].section->body);
+  const auto& items = decodedOnce[0].section->body;
+  EXPECT_EQ(std::count_if(items.begin(), items.end(),
+                          [](const auto& item) {
+                            return item.panel &&
+                                   item.panel->key.starts_with("BTCUSDT:research-cost:macd:");
+                          }),
+            std::ptrdiff_t(kMaxResearchBooks - 1));
+  EXPECT_EQ(texts(row(panel(items, "BTCUSDT:research-cost:7").table,
+                      "Simulated gross R (including window-close marks)")),
+            (std::vector<std::string>{"—"}));
+  EXPECT_EQ(
+      texts(row(panel(items, "BTCUSDT:research-comparison").table, "Chronological replay folds")),
+      (std::vector<std::string>{"0", "0", "0"}));
+}
+
 TEST_F(ResearchTest, AbsentEmptyAndStatusAlone) {
   holds({shadowRecord(60)});
   EXPECT_TRUE(buildHistoricalResearchSection(inputs(), horizons_).empty());
