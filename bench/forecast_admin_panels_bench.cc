@@ -145,7 +145,7 @@ void BM_ForecastAdminPanels(benchmark::State& state) {
     answer.push_back(&records[i]);
   }
   // Decoded once, as the card does when the answer arrives.
-  const ForecastAnswerRows decoded(answer, nullptr);
+  const ForecastAnswerRows decoded(answer, payload);
   ForecastQuery query;
   query.fullView = true;
   query.payload = payload;

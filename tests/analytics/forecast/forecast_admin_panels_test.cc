@@ -571,6 +571,39 @@ TEST_F(ForecastAdminPanelsTest, ReliabilityPriceBasisAndAbsence) {
             (std::vector<std::string>{"No-change baseline (reference price)", "Linear baseline"}));
 }
 
+TEST_F(ForecastAdminPanelsTest, ReliabilityFromTheAnswersRowsAsFromTheRecords) {
+  json odd = reliable(60, {{"status", 3},
+                           {"reasons", {"DAY_BLOCKS", 7, "DAY_BLOCKS", "CALIBRATION_ERROR"}},
+                           {"probability_band", {0.5, 1}}});
+  odd["reliability_metrics"]["by_class"]["DOWN"] = {{"precision", "0.7"}, {"actual_n", 2.5}};
+  odd["reliability_metrics"]["uncertainty"]["intervals"] = {{"mae_advantage", {-0.2, "x"}}};
+  odd["reliability_metrics"]["recent_windows"]["30"] = "soon";
+  odd["validation"] = "linear";
+  json unpublished = reliable(240, {{"status", "MEASURED_IMPROVEMENT"}, {"reasons", "DAY_BLOCKS"}},
+                              {{"validation", {{"price_prediction_method", "linear"}}}});
+  unpublished["status"] = "LIVE";  // not a shadow record: its column reads "—"
+  holds({odd, unpublished, shadowRecord(1440, {{"reliability", "graded"}})});
+  horizons_ = {60, 240, 1440, 30};
+  for (const auto view : {ForecastView::Validation, ForecastView::Forecast}) {
+    query_.view = view;
+    auto in = inputs();
+    ASSERT_TRUE(in.answerRows);
+    const auto decodedOnce = buildReliabilityPanel(in, horizons_);
+    in.answerRows = nullptr;
+    expectSameItems(decodedOnce, buildReliabilityPanel(in, horizons_));
+  }
+  query_.view = ForecastView::Validation;
+  const auto table = buildReliabilityPanel(inputs(), horizons_)[0].panel->table;
+  EXPECT_EQ(texts(row(table, "Reliability checks not passed")),
+            (std::vector<std::string>{"Observed UTC days: 12 (Required: ≥ 20)\nLargest class "
+                                      "calibration error: — (Required: ≤ 0.100)",
+                                      "—", "Insufficient evidence", "—"}));
+  EXPECT_EQ(texts(row(table, "Bearish · Observed / predicted targets")),
+            (std::vector<std::string>{"2.5 / —", "—", "— / —", "—"}));
+  EXPECT_EQ(texts(row(table, "Recent published outcomes · 30d")),
+            (std::vector<std::string>{"— / —", "—", "— / —", "—"}));
+}
+
 // --- Closed higher-timeframe context --------------------------------------------------------
 
 TEST_F(ForecastAdminPanelsTest, ContextFirstRecordAndMissingColumn) {
@@ -624,6 +657,62 @@ class ResearchTest : public ForecastAdminPanelsTest {
   }
   std::string subtitle_;
 };
+
+TEST_F(ResearchTest, FromTheAnswersRowsAsFromTheRecords) {
+  json variant{{"n", "40"},
+               {"brier", "0.2"},
+               {"quality_failures", "none"},
+               {"fold_failures", {{{"fold", 2}, {"failure_code", 5}}, "fold 3"}}};
+  json books = json::array({"no book", {{"book_key", 7}, {"n", 0}, {"gross_r", 1.5}}});
+  for (int b = 0; b < 22; ++b)
+    books.push_back({{"book_key", "macd:" + std::to_string(b)},
+                     {"n", b % 2 ? json(8) : json("8")},
+                     {"stop_first_n", 2},
+                     {"exclusions", {{"MISSING_PRICE_PATH", "1"}}}});
+  const json research{
+      {"status", 4},
+      {"coverage_stale", "true"},
+      {"report_inputs_outdated", true},
+      {"coverage", {{"5m", "complete"}, {"1d", {{"status", "GAPPED"}, {"valid_bars", "9"}}}}},
+      {"training_readiness",
+       {{"horizons",
+         {{"60", "ready"},
+          {"240",
+           {{"sample_capacity_sufficient", "true"}, {"fold_targets_upper_bound", {3, "4"}}}}}}}},
+      {"report",
+       {{"trade_rows_truncated", true},
+        {"horizons",
+         {{"60",
+           {{"comparison", {{"status", "HTF_IMPROVEMENT"}, {"brier_delta_ci95", {0.1}}}},
+            {"folds", "3"},
+            {"variants", {{"candles", variant}, {"candles_htf", "later"}}}}},
+          {"240", 9}}},
+        {"trade_cost_replay", {{"costs", {{"fee_bps_per_side", "4"}}}, {"books", books}}}}}};
+  horizons_ = {60, 240, 1440};
+  serve({shadowRecord(60), shadowRecord(240)}, {{"historical_research", {{"BTCUSDT", research}}}});
+  auto in = inputs();
+  ASSERT_TRUE(in.answerRows && in.answerRows->research("BTCUSDT"));
+  const auto decodedOnce = buildHistoricalResearchSection(in, horizons_);
+  in.answerRows = nullptr;
+  const auto here = buildHistoricalResearchSection(in, horizons_);
+  ASSERT_EQ(decodedOnce.size(), 1u);
+  ASSERT_EQ(here.size(), 1u);
+  EXPECT_EQ(decodedOnce[0].section->subtitle, here[0].section->subtitle);
+  expectSameItems(decodedOnce[0].section->body, here[0].section->body);
+  const auto& items = decodedOnce[0].section->body;
+  EXPECT_EQ(std::count_if(items.begin(), items.end(),
+                          [](const auto& item) {
+                            return item.panel &&
+                                   item.panel->key.starts_with("BTCUSDT:research-cost:macd:");
+                          }),
+            std::ptrdiff_t(kMaxResearchBooks - 1));
+  EXPECT_EQ(texts(row(panel(items, "BTCUSDT:research-cost:7").table,
+                      "Simulated gross R (including window-close marks)")),
+            (std::vector<std::string>{"—"}));
+  EXPECT_EQ(
+      texts(row(panel(items, "BTCUSDT:research-comparison").table, "Chronological replay folds")),
+      (std::vector<std::string>{"0", "0", "0"}));
+}
 
 TEST_F(ResearchTest, AbsentEmptyAndStatusAlone) {
   holds({shadowRecord(60)});

@@ -233,172 +233,139 @@ std::vector<ForecastBlockItem> buildShadowBaselineSections(
   return items;
 }
 
-std::string reliabilityReasonLabel(const json& code, Language language, const json& record) {
-  const Words w{language};
-  const json& metrics = jsonChildMap(record, "reliability_metrics");
+namespace {
+
+std::string reasonLabel(std::string_view code, const Words& w, const ReliabilityRow& row) {
   const auto required = [&](std::string_view rule) {
     return " (" + w(at::kRequired) + ": " + std::string(rule) + ")";
   };
-  const std::string text = code.is_string() ? code.get<std::string>() : std::string();
-  if (text == "FORWARD_SAMPLES")
-    return w(at::kReasonSamples) + ": " + formatAsSent(member(metrics, "n")) + required("≥ 100");
-  if (text == "DAY_BLOCKS")
-    return w(at::kRowDays) + ": " +
-           formatAsSent(member(jsonChildMap(metrics, "uncertainty"), "day_blocks")) +
-           required("≥ 20");
-  if (text == "DIRECTIONAL_CLASS_EVIDENCE") return w(at::kObservedPredicted) + required("≥ 20");
-  if (text == "CALIBRATION_ERROR")
-    return w(at::kRowCalibration) + ": " +
-           formatForecastNumber(member(metrics, "max_class_calibration_error")) +
-           required("≤ 0.100");
-  if (text == "INTERVAL_COVERAGE")
-    return w(at::kRowCoverage) + ": " +
-           formatForecastPercent(member(metrics, "interval_coverage")) + required("75–90%");
-  if (text == "BASELINE_ADVANTAGE_NOT_ESTABLISHED") return w(at::kReasonNoImprovement);
-  if (text == "RESEARCH_CHECKS_FAILED") return w(at::kReasonChecksFailed);
-  if (text == "CURRENT_PROBABILITY_BAND_EVIDENCE") return w(at::kReasonBand);
-  if (text == "CURRENT_FEATURE_DRIFT") return w(at::kReasonDrift);
-  if (text == "CURRENT_VERSION_BASELINE_NOT_BEATEN" || text == "RECENT_BASELINE_NOT_BEATEN")
+  if (code == "FORWARD_SAMPLES")
+    return w(at::kReasonSamples) + ": " + row.samples + required("≥ 100");
+  if (code == "DAY_BLOCKS") return w(at::kRowDays) + ": " + row.dayBlocks + required("≥ 20");
+  if (code == "DIRECTIONAL_CLASS_EVIDENCE") return w(at::kObservedPredicted) + required("≥ 20");
+  if (code == "CALIBRATION_ERROR")
+    return w(at::kRowCalibration) + ": " + row.calibration + required("≤ 0.100");
+  if (code == "INTERVAL_COVERAGE")
+    return w(at::kRowCoverage) + ": " + row.coverage + required("75–90%");
+  if (code == "BASELINE_ADVANTAGE_NOT_ESTABLISHED") return w(at::kReasonNoImprovement);
+  if (code == "RESEARCH_CHECKS_FAILED") return w(at::kReasonChecksFailed);
+  if (code == "CURRENT_PROBABILITY_BAND_EVIDENCE") return w(at::kReasonBand);
+  if (code == "CURRENT_FEATURE_DRIFT") return w(at::kReasonDrift);
+  if (code == "CURRENT_VERSION_BASELINE_NOT_BEATEN" || code == "RECENT_BASELINE_NOT_BEATEN")
     return w(at::kReasonRecent);
-  if (text == "RECENT_CALIBRATION_ERROR") return w(at::kReasonRecentCalibration);
-  if (text == "RECENT_INTERVAL_COVERAGE") return w(at::kReasonRecentCoverage);
-  if (text == "RECENT_EVIDENCE_INSUFFICIENT") return w(at::kReasonRecentEvidence);
-  if (text == "FORWARD_EVIDENCE_INCOMPLETE" || text == "ORIGINAL_INPUTS_MISSING")
+  if (code == "RECENT_CALIBRATION_ERROR") return w(at::kReasonRecentCalibration);
+  if (code == "RECENT_INTERVAL_COVERAGE") return w(at::kReasonRecentCoverage);
+  if (code == "RECENT_EVIDENCE_INSUFFICIENT") return w(at::kReasonRecentEvidence);
+  if (code == "FORWARD_EVIDENCE_INCOMPLETE" || code == "ORIGINAL_INPUTS_MISSING")
     return w(at::kReasonIncomplete);
   return w(at::kReasonInsufficient);
 }
 
-std::string reliabilityReasonsText(const json& record, Language language) {
-  const json& reliability = jsonChildMap(record, "reliability");
-  const json& reasons = member(reliability, "reasons");
-  std::vector<std::string> codes;
-  if (reasons.is_array())
-    for (const auto& reason : reasons)
-      if (reason.is_string() &&
-          std::find(codes.begin(), codes.end(), reason.get<std::string>()) == codes.end())
-        codes.push_back(reason.get<std::string>());
-  if (codes.empty())
-    return std::string(reliabilityStatusLabel(member(reliability, "status"), language));
+std::string reasonsText(const ReliabilityRow& row, Language language) {
+  if (row.reasonCodes.empty()) return std::string(reliabilityStatusLabel(*row.status, language));
+  const Words w{language};
   std::vector<std::string> lines;
-  for (const auto& code : codes)
-    lines.push_back(reliabilityReasonLabel(json(code), language, record));
+  lines.reserve(row.reasonCodes.size());
+  for (const auto& code : row.reasonCodes) lines.push_back(reasonLabel(code, w, row));
   return joinCappedLines(lines, kMaxReasonLines, language);
+}
+
+}  // namespace
+
+std::string reliabilityReasonLabel(const json& code, Language language, const json& record) {
+  return reasonLabel(code.is_string() ? code.get_ref<const std::string&>() : std::string_view(),
+                     Words{language}, decodeReliabilityRow(record));
+}
+
+std::string reliabilityReasonsText(const json& record, Language language) {
+  return reasonsText(decodeReliabilityRow(record), language);
 }
 
 std::vector<ForecastBlockItem> buildReliabilityPanel(const CoinForecastInputs& inputs,
                                                      const std::vector<std::int64_t>& horizons) {
   const HorizonRecords& records = *inputs.records;
-  if (std::none_of(records.begin(), records.end(), [](const auto& entry) {
-        return member(*entry.second, "reliability").is_object();
-      }))
+  // Each record's reliability as decoded with the answer, else decoded here.
+  std::deque<ReliabilityRow> decodedHere;
+  std::vector<std::pair<const json*, const ReliabilityRow*>> byRecord;
+  byRecord.reserve(records.size());
+  for (const auto& [horizon, record] : records) {
+    const ForecastRecordRows* kept = inputs.answerRows ? inputs.answerRows->of(record) : nullptr;
+    byRecord.emplace_back(record, kept ? &kept->reliability
+                                       : &decodedHere.emplace_back(decodeReliabilityRow(*record)));
+  }
+  if (std::none_of(byRecord.begin(), byRecord.end(),
+                   [](const auto& entry) { return entry.second->graded; }))
     return {};
+  const auto rowOf = [&](const json& record) -> const ReliabilityRow& {
+    return *std::find_if(byRecord.begin(), byRecord.end(), [&](const auto& entry) {
+              return entry.first == &record;
+            })->second;
+  };
   const Words w{inputs.context.language};
   const Language language = w.language;
   const ForecastTheme& theme = *inputs.context.theme;
   const Argb caution = forecastCautionColor(theme);
   const bool validation = inputs.query->view == ForecastView::Validation;
-  const auto metrics = [](const json& record) -> const json& {
-    return jsonChildMap(record, "reliability_metrics");
-  };
-  const auto uncertainty = [&](const json& record) -> const json& {
-    return jsonChildMap(metrics(record), "uncertainty");
-  };
   std::vector<ForecastMetricRow> rows;
-  const auto add = [&](std::string label, const ForecastCellFunction& cell) {
-    rows.push_back(buildHorizonMetricRow(std::move(label), horizons, records, cell));
+  const auto add = [&](std::string label, const auto& cell) {
+    rows.push_back(buildHorizonMetricRow(
+        std::move(label), horizons, records,
+        [&](const json& record, std::int64_t) { return cell(rowOf(record)); }));
   };
-  add(w(at::kRowReadiness), [&](const json& record, std::int64_t) {
-    const json& status = member(jsonChildMap(record, "reliability"), "status");
+  const auto text = [&](const ::texts::TextRow& label, std::string ReliabilityRow::*field) {
+    add(w(label), [field](const ReliabilityRow& row) { return plainCell(row.*field); });
+  };
+  add(w(at::kRowReadiness), [&](const ReliabilityRow& row) {
     return plainCell(
-        std::string(reliabilityStatusLabel(status, language)),
-        isText(status, "PAPER_MONITORING_SUPPORTED") ? forecastRisingColor(theme) : caution, true);
+        std::string(reliabilityStatusLabel(*row.status, language)),
+        isText(*row.status, "PAPER_MONITORING_SUPPORTED") ? forecastRisingColor(theme) : caution,
+        true);
   });
-  add(w(at::kRowChecksNotPassed), [&](const json& record, std::int64_t) {
-    return plainCell(reliabilityReasonsText(record, language), caution);
+  add(w(at::kRowChecksNotPassed),
+      [&](const ReliabilityRow& row) { return plainCell(reasonsText(row, language), caution); });
+  add(w(at::kRowModelType), [&](const ReliabilityRow& row) {
+    return plainCell(std::string(modelFamilyLabel(*row.selectedBasis, language)));
   });
-  add(w(at::kRowModelType), [&](const json& record, std::int64_t) {
-    return plainCell(std::string(
-        modelFamilyLabel(member(jsonChildMap(record, "validation"), "selected_basis"), language)));
-  });
-  add(w(at::kReasonSamples), [&](const json& record, std::int64_t) {
-    return plainCell(formatAsSent(member(metrics(record), "n")));
-  });
-  if (std::any_of(records.begin(), records.end(), [](const auto& entry) {
-        return !member(jsonChildMap(*entry.second, "validation"), "price_prediction_method")
-                    .is_null();
-      }))
-    add(w(at::kRowPriceBasis), [&](const json& record, std::int64_t) {
-      const json& method = member(jsonChildMap(record, "validation"), "price_prediction_method");
-      return plainCell(isText(method, "benchmark")
+  text(at::kReasonSamples, &ReliabilityRow::samples);
+  if (std::any_of(byRecord.begin(), byRecord.end(),
+                  [](const auto& entry) { return !entry.second->priceMethod->is_null(); }))
+    add(w(at::kRowPriceBasis), [&](const ReliabilityRow& row) {
+      return plainCell(isText(*row.priceMethod, "benchmark")
                            ? w(at::kNoChangeBaseline)
-                           : std::string(modelFamilyLabel(method, language)));
+                           : std::string(modelFamilyLabel(*row.priceMethod, language)));
     });
-  add(w(at::kRowDays), [&](const json& record, std::int64_t) {
-    return plainCell(formatAsSent(member(uncertainty(record), "day_blocks")));
-  });
-  const auto percentRow = [&](const ::texts::TextRow& label, std::string_view name) {
-    add(w(label), [&, name](const json& record, std::int64_t) {
-      return plainCell(formatForecastPercent(member(metrics(record), name)));
-    });
-  };
-  percentRow(at::kRowHitRate, "accuracy");
-  percentRow(at::kRowBaselineHitRate, "baseline_accuracy");
-  percentRow(at::kRowBalanced, "balanced_accuracy");
-  struct Class {
-    std::string_view code;
-    const ::texts::TextRow* label;
-  };
+  text(at::kRowDays, &ReliabilityRow::dayBlocks);
+  text(at::kRowHitRate, &ReliabilityRow::accuracy);
+  text(at::kRowBaselineHitRate, &ReliabilityRow::baselineAccuracy);
+  text(at::kRowBalanced, &ReliabilityRow::balancedAccuracy);
   static constexpr ::texts::TextRow kBullish{"", "Bullish", "Menaik", "看涨", "看漲"};
   static constexpr ::texts::TextRow kBearish{"", "Bearish", "Menurun", "看跌", "看跌"};
   static constexpr ::texts::TextRow kNeutral{"", "Neutral", "Neutral", "中性", "中性"};
-  const Class classes[] = {{"UP", &kBullish}, {"DOWN", &kBearish}, {"SIDEWAYS", &kNeutral}};
-  const auto classOf = [&](const json& record, std::string_view code) -> const json& {
-    return jsonChildMap(jsonChildMap(metrics(record), "by_class"), code);
-  };
-  for (const auto& c : classes)
-    add(w(*c.label) + " · " + w(at::kPrecision),
-        [&, code = c.code](const json& record, std::int64_t) {
-          return plainCell(formatForecastPercent(member(classOf(record, code), "precision")));
-        });
+  // In the order of kReliabilityClassCodes.
+  const ::texts::TextRow* classes[] = {&kBullish, &kBearish, &kNeutral};
+  static_assert(std::size(kReliabilityClassCodes) == 3);
+  for (std::size_t c = 0; c < std::size(classes); ++c)
+    add(w(*classes[c]) + " · " + w(at::kPrecision),
+        [c](const ReliabilityRow& row) { return plainCell(row.precision[c]); });
   if (validation)
-    for (const auto& c : classes)
-      add(w(*c.label) + " · " + w(at::kObservedPredicted),
-          [&, code = c.code](const json& record, std::int64_t) {
-            const json& entry = classOf(record, code);
-            return plainCell(formatAsSent(member(entry, "actual_n")) + " / " +
-                             formatAsSent(member(entry, "predicted_n")));
-          });
-  const auto intervalRow = [&](const ::texts::TextRow& label, std::string_view name) {
-    add(w(label), [&, name](const json& record, std::int64_t) {
-      const json& value = member(jsonChildMap(uncertainty(record), "intervals"), name);
-      return plainCell(intervalDeltaText(value), intervalDeltaColour(value, theme));
-    });
-  };
-  intervalRow(at::kRowBrierInterval, "brier_advantage");
-  intervalRow(at::kRowMaeInterval, "mae_advantage");
-  add(w(at::kRowCalibration), [&](const json& record, std::int64_t) {
-    return plainCell(formatForecastNumber(member(metrics(record), "max_class_calibration_error")));
+    for (std::size_t c = 0; c < std::size(classes); ++c)
+      add(w(*classes[c]) + " · " + w(at::kObservedPredicted),
+          [c](const ReliabilityRow& row) { return plainCell(row.observedPredicted[c]); });
+  add(w(at::kRowBrierInterval), [&](const ReliabilityRow& row) {
+    return plainCell(row.brierInterval, intervalDeltaColour(*row.brierAdvantage, theme));
   });
-  percentRow(at::kRowCoverage, "interval_coverage");
-  add(w(at::kRowBand), [&](const json& record, std::int64_t) {
-    const json& band = jsonChildMap(jsonChildMap(record, "reliability"), "probability_band");
-    return plainCell(formatForecastPercent(member(band, "observed")) + " / " +
-                     formatAsSent(member(band, "n")));
+  add(w(at::kRowMaeInterval), [&](const ReliabilityRow& row) {
+    return plainCell(row.maeInterval, intervalDeltaColour(*row.maeAdvantage, theme));
   });
-  add(w(at::kRowUnverified), [&](const json& record, std::int64_t) {
-    return plainCell(formatAsSent(member(metrics(record), "publication_unverified_n")));
-  });
+  text(at::kRowCalibration, &ReliabilityRow::calibration);
+  text(at::kRowCoverage, &ReliabilityRow::coverage);
+  text(at::kRowBand, &ReliabilityRow::band);
+  text(at::kRowUnverified, &ReliabilityRow::unverified);
   if (validation) {
-    add(w(at::kRowLate), [&](const json& record, std::int64_t) {
-      return plainCell(formatAsSent(member(metrics(record), "late_publication_n")));
-    });
-    for (const std::string_view days : {"7", "30", "90"})
-      add(w(at::kRowRecent) + " · " + std::string(days) + "d", [&, days](const json& record,
-                                                                         std::int64_t) {
-        const json& window = jsonChildMap(jsonChildMap(metrics(record), "recent_windows"), days);
-        return plainCell(formatForecastPercent(member(window, "accuracy")) + " / " +
-                         formatAsSent(member(window, "n")));
-      });
+    text(at::kRowLate, &ReliabilityRow::late);
+    for (std::size_t d = 0; d < std::size(kRecentWindowDays); ++d)
+      add(w(at::kRowRecent) + " · " + std::string(kRecentWindowDays[d]) + "d",
+          [d](const ReliabilityRow& row) { return plainCell(row.recent[d]); });
   }
   const std::string& symbol = inputs.symbol;
   std::vector<ForecastBlockItem> items;

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -14,21 +16,6 @@ namespace {
 using namespace admin_rows;
 namespace at = admin_texts;
 using Language = ::texts::Language;
-
-std::string threeDecimals(const json& value) {
-  const auto number = finiteNumber(value);
-  return number ? fmt::format("{:.3f}", *number) : std::string(kMissingValue);
-}
-
-// One cell per column, each reading its own object.
-ForecastMetricRow columnRow(std::string label, const std::vector<const json*>& columns,
-                            const std::function<ForecastMetricCell(const json&)>& cell) {
-  ForecastMetricRow row;
-  row.label = std::move(label);
-  row.cells.reserve(columns.size());
-  for (const json* column : columns) row.cells.push_back(cell(*column));
-  return row;
-}
 
 std::string sent(const json& object, std::string_view name) {
   return formatAsSent(member(object, name));
@@ -74,188 +61,155 @@ std::vector<ForecastBlockItem> buildHistoricalResearchSection(
   const std::string& symbol = inputs.symbol;
   const json& research = jsonChildMap(jsonChildMap(payload, "historical_research"), symbol);
   if (research.empty()) return {};
+  // As decoded with the answer, else decoded here.
+  const ResearchRows* kept = inputs.answerRows && inputs.answerRows->answer() == &payload
+                                 ? inputs.answerRows->research(symbol)
+                                 : nullptr;
+  std::optional<ResearchRows> decodedHere;
+  const ResearchRows& r = kept ? *kept : decodedHere.emplace(decodeResearchRows(research));
   const Words w{inputs.context.language};
   const Language language = w.language;
   const ForecastTheme& theme = *inputs.context.theme;
   const auto& zone = *inputs.context.zone;
   const Argb caution = forecastCautionColor(theme);
   const Argb muted = forecastMutedTextColor(theme);
-  const json& report = jsonChildMap(research, "report");
 
   std::vector<ForecastBlockItem> body;
   body.push_back(noteItem("forecast-research-note:" + symbol, w(at::kResearchNote), true));
-  if (member(research, "coverage_stale") == true)
+  if (r.coverageStale)
     body.push_back(noteItem("forecast-research-stale:" + symbol, w(at::kStaleNote), true));
-  if (member(research, "report_inputs_outdated") == true)
+  if (r.inputsOutdated)
     body.push_back(noteItem("forecast-research-outdated:" + symbol, w(at::kOutdatedNote), true));
 
   {
-    const std::vector<const json*> one{&research};
     std::vector<ForecastMetricRow> rows;
     const auto time = [&](const ::texts::TextRow& label, const json& value) {
       rows.push_back({w(label), {plainCell(formatForecastTime(value, zone))}, false});
     };
-    time(at::kCoverageAudited, member(research, "coverage_at_ms"));
-    time(at::kDataCutoff, member(report, "as_of_ms"));
-    time(at::kResearchComplete, member(research, "computed_at_ms"));
-    time(at::kNextAttempt, member(research, "next_attempt_at_ms"));
+    time(at::kCoverageAudited, *r.coverageAt);
+    time(at::kDataCutoff, *r.asOf);
+    time(at::kResearchComplete, *r.computedAt);
+    time(at::kNextAttempt, *r.nextAttempt);
     const std::string key = symbol + ":research-timing";
     body.push_back(panelItem(key, w(at::kTimingTitle), "preferences-system-time-symbolic",
                              metricTable(key, {symbol}, std::move(rows), language)));
   }
 
-  const json& coverage = jsonChildMap(research, "coverage");
-  if (!coverage.empty()) {
-    static constexpr std::string_view kFrames[] = {"5m", "1w", "1d", "12h"};
-    std::vector<const json*> columns;
-    for (const auto frame : kFrames) columns.push_back(&jsonChildMap(coverage, frame));
-    const auto joined = [](const json& record, std::initializer_list<std::string_view> names) {
-      std::string text;
-      for (const auto name : names) text += (text.empty() ? "" : " / ") + sent(record, name);
-      return text;
+  // One cell per column, each from its own decoded row.
+  const auto columnRow = [](std::string label, const auto& columns, const auto& cell) {
+    ForecastMetricRow row;
+    row.label = std::move(label);
+    row.cells.reserve(std::size(columns));
+    for (const auto& column : columns) row.cells.push_back(cell(*column));
+    return row;
+  };
+
+  if (r.hasCoverage) {
+    std::vector<const ResearchRows::Frame*> columns;
+    for (const auto& frame : r.frames) columns.push_back(&frame);
+    using Frame = ResearchRows::Frame;
+    const auto text = [&](std::string label, std::string Frame::*field) {
+      return columnRow(std::move(label), columns,
+                       [field](const Frame& frame) { return plainCell(frame.*field); });
     };
     std::vector<ForecastMetricRow> rows;
-    rows.push_back(columnRow(w(at::kEvidenceProcessing), columns, [&](const json& record) {
-      const json& status = member(record, "status");
-      return plainCell(std::string(coverageStatusLabel(status, language)),
-                       isText(status, "COMPLETE") ? muted : caution);
+    rows.push_back(columnRow(w(at::kEvidenceProcessing), columns, [&](const Frame& frame) {
+      return plainCell(std::string(coverageStatusLabel(*frame.status, language)),
+                       isText(*frame.status, "COMPLETE") ? muted : caution);
     }));
-    rows.push_back(columnRow(w(at::kRowRequestedDays), columns, [&](const json& record) {
-      return plainCell(sent(record, "requested_days"));
+    rows.push_back(text(w(at::kRowRequestedDays), &Frame::requestedDays));
+    rows.push_back(text(w(at::kRequestedCoverage), &Frame::coverage));
+    rows.push_back(text(w(at::kValidExpected), &Frame::validExpected));
+    rows.push_back(text(w(at::kMissingCandles), &Frame::missing));
+    rows.push_back(text(w(at::kInvalidDuplicate), &Frame::invalidDuplicate));
+    rows.push_back(columnRow(w(at::kFirstCandle), columns, [&](const Frame& frame) {
+      return plainCell(formatForecastTime(*frame.firstOpen, zone));
     }));
-    rows.push_back(columnRow(w(at::kRequestedCoverage), columns, [&](const json& record) {
-      return plainCell(formatForecastPercent(member(record, "coverage_fraction")));
-    }));
-    rows.push_back(columnRow(w(at::kValidExpected), columns, [&](const json& record) {
-      return plainCell(joined(record, {"valid_bars", "expected_bars"}));
-    }));
-    rows.push_back(columnRow(w(at::kMissingCandles), columns, [&](const json& record) {
-      return plainCell(joined(
-          record, {"leading_missing_bars", "internal_missing_bars", "trailing_missing_bars"}));
-    }));
-    rows.push_back(columnRow(w(at::kInvalidDuplicate), columns, [&](const json& record) {
-      return plainCell(joined(record, {"invalid_bars", "duplicate_bars"}));
-    }));
-    rows.push_back(columnRow(w(at::kFirstCandle), columns, [&](const json& record) {
-      return plainCell(formatForecastTime(member(record, "first_open_ms"), zone));
-    }));
-    rows.push_back(columnRow(w(at::kLastClose), columns, [&](const json& record) {
-      return plainCell(formatForecastTime(member(record, "last_close_ms"), zone));
+    rows.push_back(columnRow(w(at::kLastClose), columns, [&](const Frame& frame) {
+      return plainCell(formatForecastTime(*frame.lastClose, zone));
     }));
     const std::string key = symbol + ":history-audit";
-    body.push_back(
-        panelItem(key, w(at::kCoverageTitle), "emblem-ok-symbolic",
-                  metricTable(key, {"5m", "1w", "1d", "12h"}, std::move(rows), language)));
+    std::vector<std::string> headers(std::begin(kResearchCoverageFrames),
+                                     std::end(kResearchCoverageFrames));
+    body.push_back(panelItem(key, w(at::kCoverageTitle), "emblem-ok-symbolic",
+                             metricTable(key, std::move(headers), std::move(rows), language)));
   }
 
-  const auto horizonColumns = [&](const json& byHorizon) {
-    std::vector<const json*> columns;
-    for (const auto horizon : horizons)
-      columns.push_back(&jsonChildMap(byHorizon, std::to_string(horizon)));
-    return columns;
-  };
   const auto comparisonPanel = [&](const std::string& key, std::string title, std::string icon,
                                    std::vector<ForecastMetricRow> rows) {
     return panelItem(key, std::move(title), std::move(icon),
                      buildComparisonTable(key, horizons, std::move(rows), language));
   };
 
-  const json& training = jsonChildMap(jsonChildMap(research, "training_readiness"), "horizons");
-  if (!training.empty()) {
-    const auto columns = horizonColumns(training);
+  if (r.hasTraining) {
+    using Training = ResearchRows::Training;
+    std::vector<const Training*> columns;
+    for (const auto horizon : horizons) columns.push_back(&r.trainingAt(std::to_string(horizon)));
     std::vector<ForecastMetricRow> rows;
-    rows.push_back(columnRow(w(at::kEvidenceProcessing), columns, [&](const json& record) {
-      return member(record, "sample_capacity_sufficient") == true
-                 ? plainCell(w(at::kCapacityAvailable), muted)
-                 : plainCell(w(at::kMoreHistory), caution);
+    rows.push_back(columnRow(w(at::kEvidenceProcessing), columns, [&](const Training& t) {
+      return t.capacity ? plainCell(w(at::kCapacityAvailable), muted)
+                        : plainCell(w(at::kMoreHistory), caution);
     }));
-    rows.push_back(columnRow(w(at::kHeldOutTargets), columns, [&](const json& record) {
-      return plainCell(sent(record, "held_out_targets_upper_bound") + " / " +
-                       sent(record, "held_out_required"));
-    }));
-    rows.push_back(columnRow(w(at::kFoldTargets), columns, [&](const json& record) {
-      return plainCell(foldTargetsText(record));
-    }));
+    rows.push_back(columnRow(w(at::kHeldOutTargets), columns,
+                             [](const Training& t) { return plainCell(t.heldOut); }));
+    rows.push_back(columnRow(w(at::kFoldTargets), columns,
+                             [](const Training& t) { return plainCell(t.foldTargets); }));
     body.push_back(comparisonPanel(symbol + ":training-capacity", w(at::kTrainingTitle),
                                    "drive-harddisk-symbolic", std::move(rows)));
     body.push_back(noteItem("forecast-research-capacity-note:" + symbol, w(at::kCapacityNote)));
   }
 
-  const json& reportHorizons = jsonChildMap(report, "horizons");
-  if (!reportHorizons.empty()) {
-    const auto columns = horizonColumns(reportHorizons);
-    const auto comparisonOf = [](const json& record) -> const json& {
-      return jsonChildMap(record, "comparison");
+  if (r.hasReport) {
+    using Horizon = ResearchRows::Horizon;
+    std::vector<const Horizon*> columns;
+    for (const auto horizon : horizons) columns.push_back(&r.horizonAt(std::to_string(horizon)));
+    const auto text = [&](std::string label, std::string Horizon::*field) {
+      return columnRow(std::move(label), columns,
+                       [field](const Horizon& h) { return plainCell(h.*field); });
     };
     std::vector<ForecastMetricRow> rows;
-    rows.push_back(columnRow(w(at::kEvidenceProcessing), columns, [&](const json& record) {
-      const json& status = member(comparisonOf(record), "status");
-      if (isText(status, "HTF_IMPROVEMENT"))
+    rows.push_back(columnRow(w(at::kEvidenceProcessing), columns, [&](const Horizon& h) {
+      if (isText(*h.status, "HTF_IMPROVEMENT"))
         return plainCell(w(at::kHtfImprovement), forecastRisingColor(theme));
-      if (isText(status, "NO_DEMONSTRATED_IMPROVEMENT"))
+      if (isText(*h.status, "NO_DEMONSTRATED_IMPROVEMENT"))
         return plainCell(w(at::kNoHtfImprovement), caution);
-      if (isText(status, "QUALITY_CHECKS_FAILED"))
+      if (isText(*h.status, "QUALITY_CHECKS_FAILED"))
         return plainCell(w(at::kReasonChecksFailed), caution);
       return plainCell(w(at::kReasonInsufficient), caution);
     }));
-    rows.push_back(columnRow(w(at::kRowSamples), columns, [&](const json& record) {
-      return plainCell(sent(comparisonOf(record), "n"));
-    }));
-    rows.push_back(columnRow(w(at::kReplayFolds), columns, [&](const json& record) {
-      const json& folds = member(record, "folds");
-      return plainCell(std::to_string(folds.is_array() ? folds.size() : 0));
-    }));
-    rows.push_back(columnRow(w(at::kMissingHtf), columns, [&](const json& record) {
-      return plainCell(sent(record, "missing_htf_targets"));
-    }));
-    rows.push_back(columnRow(w(at::kBrierChange), columns, [&](const json& record) {
-      return plainCell(formatForecastNumber(member(comparisonOf(record), "brier_delta")));
-    }));
-    rows.push_back(columnRow(w(at::kMaeChange), columns, [&](const json& record) {
-      return plainCell(formatForecastNumber(member(comparisonOf(record), "mae_delta_pct")));
-    }));
-    rows.push_back(columnRow(w(at::kBrierInterval), columns, [&](const json& record) {
-      const json& ci = member(comparisonOf(record), "brier_delta_ci95");
-      if (!ci.is_array() || ci.size() != 2) return dashCell();
-      return plainCell(formatForecastNumber(ci[0]) + " – " + formatForecastNumber(ci[1]));
-    }));
+    rows.push_back(text(w(at::kRowSamples), &Horizon::samples));
+    rows.push_back(text(w(at::kReplayFolds), &Horizon::folds));
+    rows.push_back(text(w(at::kMissingHtf), &Horizon::missingHtf));
+    rows.push_back(text(w(at::kBrierChange), &Horizon::brierChange));
+    rows.push_back(text(w(at::kMaeChange), &Horizon::maeChange));
+    rows.push_back(text(w(at::kBrierInterval), &Horizon::brierInterval));
     body.push_back(comparisonPanel(symbol + ":research-comparison", w(at::kComparisonTitle),
                                    "view-refresh-symbolic", std::move(rows)));
 
-    struct Variant {
-      std::string_view code;
-      const ::texts::TextRow* title;
-    };
-    const Variant variants[] = {{"candles", &at::kVariantCandles},
-                                {"matched_candles", &at::kVariantMatched},
-                                {"candles_htf", &at::kVariantHtf}};
-    for (const auto& variant : variants) {
-      std::vector<const json*> cells;
-      for (const json* column : columns)
-        cells.push_back(&jsonChildMap(jsonChildMap(*column, "variants"), variant.code));
+    // In the order of kResearchVariantCodes.
+    const ::texts::TextRow* titles[] = {&at::kVariantCandles, &at::kVariantMatched,
+                                        &at::kVariantHtf};
+    static_assert(std::size(kResearchVariantCodes) == 3);
+    using Variant = ResearchRows::Variant;
+    for (std::size_t v = 0; v < std::size(titles); ++v) {
+      std::vector<const Variant*> cells;
+      for (const Horizon* column : columns) cells.push_back(&column->variants[v]);
       std::vector<ForecastMetricRow> vrows;
-      const auto number = [&](std::string label, std::string_view name) {
-        vrows.push_back(columnRow(std::move(label), cells, [&, name](const json& record) {
-          return plainCell(formatForecastNumber(member(record, name)));
-        }));
+      const auto add = [&](std::string label, std::string Variant::*field) {
+        vrows.push_back(columnRow(std::move(label), cells,
+                                  [field](const Variant& c) { return plainCell(c.*field); }));
       };
-      vrows.push_back(columnRow(w(at::kRowSamples), cells,
-                                [&](const json& record) { return plainCell(sent(record, "n")); }));
-      number(w(at::kRowBrier), "brier");
-      number(w(at::kRowBrier) + " · " + w(at::kBaseline), "baseline_brier");
-      number(w(at::kMae), "return_mae_pct");
-      number(w(at::kMae) + " · " + w(at::kBaseline), "no_change_mae_pct");
-      vrows.push_back(columnRow(w(at::kRowCoverage), cells, [&](const json& record) {
-        return plainCell(formatForecastPercent(member(record, "interval_coverage")));
-      }));
-      number(w(at::kCalibrationAverage), "calibration_error");
-      vrows.push_back(columnRow(w(at::kAbstentions), cells, [&](const json& record) {
-        return plainCell(sent(record, "ood_excluded_n"));
-      }));
-      vrows.push_back(columnRow(w(at::kResearchChecks), cells, [&](const json& record) {
-        const json& failures = member(record, "quality_failures");
-        const double n = finiteNumber(member(record, "n")).value_or(0);
-        if (failures.is_array() && failures.empty() && n >= 40)
+      add(w(at::kRowSamples), &Variant::samples);
+      add(w(at::kRowBrier), &Variant::brier);
+      add(w(at::kRowBrier) + " · " + w(at::kBaseline), &Variant::baselineBrier);
+      add(w(at::kMae), &Variant::mae);
+      add(w(at::kMae) + " · " + w(at::kBaseline), &Variant::noChangeMae);
+      add(w(at::kRowCoverage), &Variant::coverage);
+      add(w(at::kCalibrationAverage), &Variant::calibration);
+      add(w(at::kAbstentions), &Variant::abstentions);
+      vrows.push_back(columnRow(w(at::kResearchChecks), cells, [&](const Variant& c) {
+        const json& failures = *c.qualityFailures;
+        if (failures.is_array() && failures.empty() && c.n >= 40)
           return plainCell(w(at::kAllChecksPassed), muted);
         if (failures.is_array() && failures.empty())
           return plainCell(std::string(kMissingValue), caution);
@@ -263,87 +217,49 @@ std::vector<ForecastBlockItem> buildHistoricalResearchSection(
         if (failures.is_array()) checks["validation"]["quality_checks"] = failures;
         return plainCell(researchChecksSummary(checks, language, true), caution);
       }));
-      vrows.push_back(columnRow(w(at::kFoldLimitation), cells, [&](const json& record) {
-        const json& failures = member(record, "fold_failures");
+      vrows.push_back(columnRow(w(at::kFoldLimitation), cells, [&](const Variant& c) {
         std::vector<std::string> lines;
-        if (failures.is_array())
-          for (const auto& failure : failures)
-            if (failure.is_object())
-              lines.push_back(
-                  sent(failure, "fold") + ": " +
-                  std::string(foldFailureLabel(member(failure, "failure_code"), language)));
+        lines.reserve(c.foldFailures.size());
+        for (const auto& [fold, code] : c.foldFailures)
+          lines.push_back(fold + ": " + std::string(foldFailureLabel(*code, language)));
         return plainCell(joinCappedLines(lines, kMaxFoldFailureLines, language), caution);
       }));
-      body.push_back(comparisonPanel(symbol + ":research:" + std::string(variant.code),
-                                     w(*variant.title), "applications-science-symbolic",
+      body.push_back(comparisonPanel(symbol + ":research:" + std::string(kResearchVariantCodes[v]),
+                                     w(*titles[v]), "applications-science-symbolic",
                                      std::move(vrows)));
     }
   }
 
-  const json& replay = jsonChildMap(report, "trade_cost_replay");
-  if (!replay.empty()) {
+  if (r.hasReplay) {
     body.push_back(noteItem("forecast-research-cost-note:" + symbol, w(at::kCostNote), true));
-    const json& costs = jsonChildMap(replay, "costs");
     std::vector<ForecastMetricRow> rows;
-    rows.push_back(
-        {w(at::kFeePerSide), {plainCell(threeDecimals(member(costs, "fee_bps_per_side")))}, false});
-    rows.push_back({w(at::kSlippagePerSide),
-                    {plainCell(threeDecimals(member(costs, "slippage_bps_per_side")))},
-                    false});
-    rows.push_back({w(at::kFundingPer8h),
-                    {plainCell(threeDecimals(member(costs, "funding_bps_per_8h")))},
-                    false});
+    rows.push_back({w(at::kFeePerSide), {plainCell(r.fee)}, false});
+    rows.push_back({w(at::kSlippagePerSide), {plainCell(r.slippage)}, false});
+    rows.push_back({w(at::kFundingPer8h), {plainCell(r.funding)}, false});
     const std::string key = symbol + ":research-cost-options";
     body.push_back(panelItem(key, w(at::kCostTitle), "accessories-text-editor-symbolic",
                              metricTable(key, {w(at::kBaseline)}, std::move(rows), language)));
-    const json& books = member(replay, "books");
-    std::size_t shown = 0;
-    if (books.is_array())
-      for (const auto& book : books) {
-        if (!book.is_object()) continue;
-        if (shown++ >= kMaxResearchBooks) break;
-        const json& n = member(book, "n");
-        const auto count = finiteNumber(n);
-        std::vector<ForecastMetricRow> brows;
-        const auto cell = [&](std::string_view name, bool rate) {
-          const json& value = member(book, name);
-          if ((name == "gross_r" || name == "net_r") && count && *count == 0)
-            return std::string(kMissingValue);
-          if (rate && count && *count > 0 && finiteNumber(value))
-            return formatAsSent(value) + " (" +
-                   fmt::format("{:.1f}", *finiteNumber(value) / *count * 100.0) + "%)";
-          return threeDecimals(value);
-        };
-        const auto add = [&](const ::texts::TextRow& label, std::string_view name, bool rate) {
-          brows.push_back({w(label), {plainCell(cell(name, rate))}, false});
-        };
-        add(at::kRowSamples, "n", false);
-        add(at::kRowStopFirst, "stop_first_n", true);
-        add(at::kRowTargetFirst, "target_first_n", true);
-        add(at::kRowNeither, "unresolved_n", true);
-        add(at::kGrossR, "gross_r", false);
-        add(at::kNetR, "net_r", false);
-        add(at::kExcludedScenarios, "excluded_n", false);
-        add(at::kAmbiguous, "ambiguous_n", false);
-        const json& exclusions = jsonChildMap(book, "exclusions");
-        const std::pair<std::string_view, const ::texts::TextRow*> codes[] = {
-            {"INTRABAR_ENTRY_UNRESOLVED", &at::kExclusionIntrabar},
-            {"MISSING_PRICE_PATH", &at::kExclusionPath},
-            {"IMMATURE_TRADE_WINDOW", &at::kExclusionImmature},
-            {"INVALID_TRADE_LEVELS", &at::kExclusionLevels}};
-        for (const auto& [code, label] : codes) {
-          const json& value = member(exclusions, code);
-          brows.push_back(
-              {w(*label), {plainCell(value.is_null() ? "0" : formatAsSent(value))}, false});
-        }
-        const std::string bookKey =
-            symbol + ":research-cost:" + formatAsSent(member(book, "book_key"));
-        body.push_back(
-            panelItem(bookKey, symbol + " · " + macd::shadowBookLabel(book, language),
-                      "security-high-symbolic",
-                      metricTable(bookKey, {w(at::kCostTitle)}, std::move(brows), language)));
-      }
-    if (member(report, "trade_rows_truncated") == true)
+    // In the order of kResearchBookMeasures and kResearchExclusionCodes.
+    const ::texts::TextRow* measures[] = {
+        &at::kRowSamples, &at::kRowStopFirst, &at::kRowTargetFirst,    &at::kRowNeither,
+        &at::kGrossR,     &at::kNetR,         &at::kExcludedScenarios, &at::kAmbiguous};
+    const ::texts::TextRow* exclusions[] = {&at::kExclusionIntrabar, &at::kExclusionPath,
+                                            &at::kExclusionImmature, &at::kExclusionLevels};
+    static_assert(std::size(kResearchBookMeasures) == 8 && std::size(kResearchExclusionCodes) == 4);
+    for (const auto& book : r.books) {
+      std::vector<ForecastMetricRow> brows;
+      brows.reserve(std::size(measures) + std::size(exclusions));
+      for (std::size_t m = 0; m < std::size(measures); ++m)
+        brows.push_back({w(*measures[m]), {plainCell(book.measures[m])}, false});
+      for (std::size_t e = 0; e < std::size(exclusions); ++e)
+        brows.push_back({w(*exclusions[e]), {plainCell(book.exclusions[e])}, false});
+      const std::string bookKey = symbol + ":research-cost:" + book.key;
+      body.push_back(
+          panelItem(bookKey, symbol + " · " + macd::shadowBookLabel(*book.book, language),
+                    "security-high-symbolic",
+                    metricTable(bookKey, {w(at::kCostTitle)}, std::move(brows), language)));
+    }
+    if (r.truncated)
       body.push_back(
           noteItem("forecast-research-truncated:" + symbol, w(at::kTruncatedNote), true));
   }
@@ -351,9 +267,8 @@ std::vector<ForecastBlockItem> buildHistoricalResearchSection(
   auto section = std::make_shared<ForecastSection>();
   section->fold = {symbol + ":research-expand", "forecast-research:" + symbol + ":expanded",
                    w(at::kResearchTitle)};
-  section->subtitle = std::string(researchStatusLabel(member(research, "status"), language)) +
-                      " · " + w(at::kCoverageAudited) + ": " +
-                      formatForecastTime(member(research, "coverage_at_ms"), zone);
+  section->subtitle = std::string(researchStatusLabel(*r.status, language)) + " · " +
+                      w(at::kCoverageAudited) + ": " + formatForecastTime(*r.coverageAt, zone);
   section->icon = "document-open-recent-symbolic";
   section->iconColour = caution;
   section->body = std::move(body);
