@@ -123,6 +123,16 @@ const MarkerStamps::Stamp& MarkerStamps::stampFor(const BreakoutMarker& marker, 
 
 namespace {
 
+// s OVER d as overPixel rounds it, without its branch.
+inline std::uint32_t overAny(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t rest = 255 - (s >> 24);
+  const auto scale = [rest](std::uint32_t pair) {
+    const std::uint32_t t = pair * rest + 0x00800080;
+    return (((t >> 8) & 0x00FF00FF) + t) >> 8 & 0x00FF00FF;
+  };
+  return s + (scale(d & 0x00FF00FF) | scale((d >> 8) & 0x00FF00FF) << 8);
+}
+
 // Copies a premultiplied picture over the target whose pixel grid is the user grid scaled (or
 // scaled and swapped), with the picture's corner on a pixel corner; false when the corner is not.
 bool blitOver(const common::paint::PixelTarget& to, const common::paint::PixelGrid& grid,
@@ -142,10 +152,8 @@ bool blitOver(const common::paint::PixelTarget& to, const common::paint::PixelGr
     // Across a swapped grid a target row is a column of the picture.
     const std::uint32_t* in = grid.swapped ? from + (dy - oy) : from + (dy - oy) * stride;
     const int step = grid.swapped ? stride : 1;
-    for (int dx = x1; dx < x2; ++dx) {
-      const std::uint32_t s = in[(dx - ox) * step];
-      if (s) row[dx] = common::paint::overPixel(s, row[dx]);
-    }
+    // No test per pixel: a clear one blends to what is there.
+    for (int dx = x1; dx < x2; ++dx) row[dx] = overAny(in[(dx - ox) * step], row[dx]);
   }
   return true;
 }
