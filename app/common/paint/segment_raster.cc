@@ -12,6 +12,25 @@ constexpr int kSamples = 4;  // heights sampled in a pixel row
 // Coverage in whole numbers: a sample across a whole pixel adds 255, a covered pixel holds 1020.
 constexpr int kWhole = 255;
 
+// source scaled by each pixel's coverage, over the pixel; plain integer lanes the compiler
+// vectorises (the same rounding as scaledPixel and overPixel).
+void blendRow(std::uint32_t* __restrict line, const std::uint32_t* __restrict cover, int count,
+              std::uint32_t source) {
+  const std::uint32_t sourceLow = source & 0x00FF00FF, sourceHigh = (source >> 8) & 0x00FF00FF;
+  const auto scale = [](std::uint32_t pair, std::uint32_t a) {
+    const std::uint32_t t = pair * a + 0x00800080;
+    return (((t >> 8) & 0x00FF00FF) + t) >> 8 & 0x00FF00FF;
+  };
+  for (int c = 0; c < count; ++c) {
+    const std::uint32_t a = cover[c];
+    const std::uint32_t low = scale(sourceLow, a), high = scale(sourceHigh, a);
+    const std::uint32_t rest = 255 - (high >> 16);
+    const std::uint32_t d = line[c];
+    line[c] =
+        (low | high << 8) + (scale(d & 0x00FF00FF, rest) | scale((d >> 8) & 0x00FF00FF, rest) << 8);
+  }
+}
+
 }  // namespace
 
 SegmentRaster::SegmentRaster(std::uint32_t* pixels, int stride, int width, int height)
@@ -20,7 +39,8 @@ SegmentRaster::SegmentRaster(std::uint32_t* pixels, int stride, int width, int h
       width_(std::max(0, width)),
       height_(std::max(0, height)),
       part_(static_cast<std::size_t>(width_) + 2, 0),
-      step_(static_cast<std::size_t>(width_) + 2, 0) {}
+      step_(static_cast<std::size_t>(width_) + 2, 0),
+      cover_(static_cast<std::size_t>(width_) + 2, 0) {}
 
 void SegmentRaster::segment(double x0, double y0, double x1, double y1, double width,
                             std::uint32_t colour) {
@@ -93,15 +113,15 @@ void SegmentRaster::segment(double x0, double y0, double x1, double y1, double w
     if (to < from) continue;
     std::uint32_t* line = pixels_ + static_cast<std::ptrdiff_t>(row) * stride_;
     const int end = std::min(to, width_ - 1);
+    // The running sum first, then one blend with no branch: a clear pixel blends to itself.
     int run = 0;
     for (int c = from; c <= end; ++c) {
       run += step_[c];
-      const auto a =
+      cover_[c] =
           static_cast<std::uint32_t>(std::min(kSamples * kWhole, part_[c] + run) + 2) / kSamples;
       part_[c] = step_[c] = 0;
-      if (a == 0) continue;
-      line[c] = overPixel(a == 255 ? source : scaledPixel(source, a), line[c]);
     }
+    if (end >= from) blendRow(line + from, cover_.data() + from, end - from + 1, source);
     // An end on the image's right edge adds only to the slots past it.
     for (int c = end + 1; c <= to; ++c) part_[c] = step_[c] = 0;
   }

@@ -26,6 +26,7 @@ class SegmentRaster {
   int stride_, width_, height_;
   // One row's coverage: the ends' fractions, and the whole pixels as steps summed along the row.
   std::vector<int> part_, step_;
+  std::vector<std::uint32_t> cover_;  // a row's coverage of each pixel, 0 to 255
 };
 
 }  // namespace common::paint

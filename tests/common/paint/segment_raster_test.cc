@@ -74,6 +74,29 @@ TEST(SegmentRaster, CoversWhatTheSmoothStrokeCovers) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(i);
     Image written(kW, kH), stroked(kW, kH);
+    // Over a picture already there: exactly what the segment on its own gives, laid over it.
+    if (cases[i].size() == 1) {
+      const Segment& s = cases[i][0];
+      Image under(kW, kH), over(kW, kH), alone(kW, kH);
+      for (Image* image : {&under, &over})
+        for (int y = 0; y < kH; ++y)
+          for (int x = 0; x < kW; ++x) {
+            // Premultiplied, every alpha from clear to opaque across the picture.
+            const std::uint32_t a = static_cast<std::uint32_t>((x * 4 + y) % 256);
+            image->pixels()[y * image->stride() + x] = a << 24 | (a / 2) << 16 | (a / 3) << 8 | a;
+          }
+      cairo_surface_mark_dirty(under.surface);
+      SegmentRaster(over.pixels(), over.stride(), kW, kH)
+          .segment(s.x0, s.y0, s.x1, s.y1, s.width, s.colour);
+      SegmentRaster(alone.pixels(), alone.stride(), kW, kH)
+          .segment(s.x0, s.y0, s.x1, s.y1, s.width, s.colour);
+      cairo_surface_mark_dirty(alone.surface);
+      cairo_t* laid = cairo_create(under.surface);
+      cairo_set_source_surface(laid, alone.surface, 0, 0);
+      cairo_paint(laid);
+      cairo_destroy(laid);
+      EXPECT_EQ(compare(over, under, kW, kH).largest, 0);
+    }
     SegmentRaster raster(written.pixels(), written.stride(), kW, kH);
     cairo_t* cr = cairo_create(stroked.surface);
     for (const auto& s : cases[i]) {

@@ -109,13 +109,21 @@ const MarkerStamps::Stamp& MarkerStamps::stampFor(const BreakoutMarker& marker, 
                         2 * marker.outlineWidth + 2;
   const double box = std::ceil(extent / 2) * 2;
   const int side = static_cast<int>(std::ceil(box * scale));
-  Stamp stamp{marker, scale, box, cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side),
-              nullptr};
+  Stamp stamp{marker,  scale, box, cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side),
+              nullptr, {}};
   cairo_surface_set_device_scale(stamp.surface, scale, scale);
   cairo_t* cr = cairo_create(stamp.surface);
   paintMarker(cr, marker, box / 2, box / 2);
   cairo_destroy(cr);
   cairo_surface_flush(stamp.surface);
+  {
+    const int stride = cairo_image_surface_get_stride(stamp.surface) / 4;
+    const auto* from =
+        reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(stamp.surface));
+    stamp.across.resize(static_cast<std::size_t>(side) * side);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) stamp.across[x * side + y] = from[y * stride + x];
+  }
   stamp.pattern = cairo_pattern_create_for_surface(stamp.surface);
   stamps_.push_back(stamp);
   return stamps_.back();
@@ -123,10 +131,21 @@ const MarkerStamps::Stamp& MarkerStamps::stampFor(const BreakoutMarker& marker, 
 
 namespace {
 
+// s OVER d as overPixel rounds it, without its branch.
+inline std::uint32_t overAny(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t rest = 255 - (s >> 24);
+  const auto scale = [rest](std::uint32_t pair) {
+    const std::uint32_t t = pair * rest + 0x00800080;
+    return (((t >> 8) & 0x00FF00FF) + t) >> 8 & 0x00FF00FF;
+  };
+  return s + (scale(d & 0x00FF00FF) | scale((d >> 8) & 0x00FF00FF) << 8);
+}
+
 // Copies a premultiplied picture over the target whose pixel grid is the user grid scaled (or
 // scaled and swapped), with the picture's corner on a pixel corner; false when the corner is not.
 bool blitOver(const common::paint::PixelTarget& to, const common::paint::PixelGrid& grid,
-              cairo_surface_t* picture, double left, double top) {
+              cairo_surface_t* picture, const std::vector<std::uint32_t>& across, double left,
+              double top) {
   double x = left, y = top;
   grid.toPixel(x, y);
   if (!common::paint::isWholePixel(x) || !common::paint::isWholePixel(y)) return false;
@@ -140,12 +159,10 @@ bool blitOver(const common::paint::PixelTarget& to, const common::paint::PixelGr
   for (int dy = y1; dy < y2; ++dy) {
     std::uint32_t* row = to.pixels + dy * to.stride;
     // Across a swapped grid a target row is a column of the picture.
-    const std::uint32_t* in = grid.swapped ? from + (dy - oy) : from + (dy - oy) * stride;
-    const int step = grid.swapped ? stride : 1;
-    for (int dx = x1; dx < x2; ++dx) {
-      const std::uint32_t s = in[(dx - ox) * step];
-      if (s) row[dx] = common::paint::overPixel(s, row[dx]);
-    }
+    const std::uint32_t* in =
+        (grid.swapped ? across.data() + (dy - oy) * side : from + (dy - oy) * stride);
+    // No test per pixel: a clear one blends to what is there.
+    for (int dx = x1; dx < x2; ++dx) row[dx] = overAny(in[dx - ox], row[dx]);
   }
   return true;
 }
@@ -189,7 +206,7 @@ void MarkerStamps::paintEach(cairo_t* cr, const BreakoutMarker& marker,
     }
     const double left = x - stamp.box / 2;
     const double top = y - stamp.box / 2;
-    if (target && blitOver(*target, *grid, stamp.surface, left, top)) {
+    if (target && blitOver(*target, *grid, stamp.surface, stamp.across, left, top)) {
       copied = true;
       continue;
     }

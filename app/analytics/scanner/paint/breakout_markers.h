@@ -3,6 +3,7 @@
 // direction colours and the legend icons. Markers are plain values so that every chart of the
 // scanner can use them as point styles; painting them is a free function on any Cairo context.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -72,6 +73,8 @@ class MarkerStamps {
     double box = 0;  // logical side of the picture
     cairo_surface_t* surface = nullptr;
     cairo_pattern_t* pattern = nullptr;
+    // The picture's pixels with rows and columns swapped, for copies across a swapped grid.
+    std::vector<std::uint32_t> across;
   };
   const Stamp& stampFor(const BreakoutMarker& marker, double scale);
 
