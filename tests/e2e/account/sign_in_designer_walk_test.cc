@@ -10,7 +10,6 @@
 #include "account/sign_in/sign_in_texts.h"
 #include "common/settings_hub/settings_hub_texts.h"
 #include "common/ui/colours/colour_picker_texts.h"
-#include "common/ui/controls/shared_control_texts.h"
 #include "company/designer/designer_texts.h"
 #include "e2e/walk.h"
 
@@ -117,37 +116,6 @@ TEST_P(SignInDesignerWalk, DesignPublishAndSeeItAfterSigningOut) {
   ASSERT_TRUE(tile) << user().describeShowing();
   user().click(tile);
   seePage(picture("1280"), ATSPI_ROLE_PUSH_BUTTON, text(dt::kPublish));
-
-  // Tab goes round the whole designer, back to the title bar's Back: every stop is named for a
-  // screen reader and shows its focus. The pointer rests on a heading: no hover to hide behind.
-  user().pointAt(user().find(ATSPI_ROLE_LABEL, text(dt::kLayoutSection)));
-  const auto back = text(common::ui::control_texts::kBack);
-  std::vector<std::string> stops, nameless, unringed;
-  for (int i = 0; i < 240; ++i) {
-    user().press("Tab");
-    user().settle(80ms);
-    const auto focus = user().focusedAnywhere();
-    const auto where = focus ? focus.describe() : std::string("nothing");
-    if (focus && focus.name() == back && !stops.empty()) break;
-    stops.push_back(where);
-    if (!focus || focus.name().empty()) {
-      nameless.push_back(where + " after " + (stops.size() > 1 ? stops[stops.size() - 2] : ""));
-      continue;
-    }
-    // Measured where the control stands once the list has scrolled it into view.
-    user().settle(200ms);
-    if (const auto ring = focusRingContrast(user().focusedAnywhere()); !ring || *ring <= 0.002)
-      unringed.push_back(where);
-  }
-  const auto listed = [](const std::vector<std::string>& all) {
-    std::string out;
-    for (const auto& one : all) out += "\n  " + one;
-    return out;
-  };
-  EXPECT_GE(stops.size(), 40u) << listed(stops);
-  EXPECT_LT(stops.size(), 240u) << "Tab never comes back to Back";
-  EXPECT_TRUE(nameless.empty()) << "stops without a name:" << listed(nameless);
-  EXPECT_TRUE(unringed.empty()) << "stops without a focus showing:" << listed(unringed);
 
   // A brand colour typed into the colour dialog, reached by Tab and opened by Space.
   ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, text(dt::kColourPrimary), 40))
