@@ -99,6 +99,31 @@ TEST_F(CompanyHubScreenTest, TheOwnersNumbersAreReadAgainBackFromAPageAndInANewW
   EXPECT_FALSE(visible("companies_leave")) << "a personal workspace leaves the list empty";
 }
 
+// Back from any page the hub opened, by its Back or by Escape, the keyboard is on what opened
+// it, and stays there when the refreshed progress arrives.
+TEST_F(CompanyHubScreenTest, BackFromAPageTheFocusIsOnWhatOpenedIt) {
+  signInAs("OWNER");
+  answerStatus({{"done", 2}});
+  openHub();
+  ASSERT_TRUE(waitFor("companies_setup_progress", "Setup: 2 of 8 done"));
+  for (const char* opener : {"companies_subscription", "companies_auth_design",
+                             "companies_setup_continue", "companies_premium_access"}) {
+    SCOPED_TRACE(opener);
+    const auto asked = requestsTo(kStatus);
+    gtk_widget_grab_focus(find(opener));
+    gtk_widget_activate(find(opener));
+    ASSERT_TRUE(support::pumpUntil([&] { return navigator_->depth() == 3; }, 5s));
+    support::pumpFor(30ms);
+    ASSERT_FALSE(gtk_widget_has_focus(find(opener)));
+    navigator_->pop();
+    ASSERT_TRUE(support::pumpUntil([&] { return requestsTo(kStatus) == asked + 1; }, 5s));
+    support::pumpFor(60ms);
+    auto* focus = gtk_window_get_focus(window_->gobj());
+    EXPECT_EQ(focus, find(opener))
+        << "the focus is on " << (focus ? gtk_widget_get_name(focus) : "nothing");
+  }
+}
+
 TEST_F(CompanyHubScreenTest, AMembersHubAsksNothing) {
   signInAs("MEMBER");
   openHub();

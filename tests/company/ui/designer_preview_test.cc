@@ -1,11 +1,12 @@
 // The designer's preview after an edit: a change of look keeps the laid-out page and paints
 // exactly what a page made afresh for the edited design paints; any other change makes a new
-// page.
+// page. Its sample elements speak the member's language and stand apart.
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "account/sign_in/sign_in_design.h"
@@ -30,8 +31,9 @@ struct Pane {
     window.show_all();
   }
   ~Pane() { window.remove(); }
-  bool show(const SignInDesign& design, int width = kWidth) {
-    preview.show(design, width, "en", texts::Language::English);
+  bool show(const SignInDesign& design, int width = kWidth, const std::string& tag = "en",
+            texts::Language language = texts::Language::English) {
+    preview.show(design, width, tag, language);
     return support::pumpUntil([&] { return preview.frame()->get_allocated_width() == width; }, 5s);
   }
   std::string picture() {
@@ -108,6 +110,60 @@ TEST_F(DesignerPreview, AnyOtherEditMakesANewPage) {
   const auto* titled = pane.preview.frame();
   ASSERT_TRUE(pane.show(design, 768));
   EXPECT_NE(pane.preview.frame(), titled) << "a new width";
+}
+
+// Every label's words under `root`, with the label.
+void labelsUnder(Gtk::Widget& root, std::multimap<std::string, Gtk::Widget*>& out) {
+  if (auto* label = dynamic_cast<Gtk::Label*>(&root)) out.emplace(label->get_text(), label);
+  if (auto* container = dynamic_cast<Gtk::Container*>(&root))
+    for (auto* child : container->get_children()) labelsUnder(*child, out);
+}
+
+TEST_F(DesignerPreview, TheSampleElementsSpeakTheMembersLanguageAndStandApart) {
+  struct Case {
+    const char* tag;
+    texts::Language language;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {"en",
+       texts::Language::English,
+       {"Remember Me", "Continue with Google", "Reset", "Register", "Privacy Policy",
+        "Terms of Service", "Account Deletion Help", "English", "Server: Automatic"}},
+      {"ms",
+       texts::Language::Malay,
+       {"Ingat Saya", "Teruskan dengan Google", "Tetapkan Semula", "Daftar", "Dasar Privasi",
+        "Terma Perkhidmatan", "Bantuan Pemadaman Akaun", "English", "Server: Automatic"}},
+      {"zh-CN",
+       texts::Language::SimplifiedChinese,
+       {"记住我", "使用 Google 继续", "重置", "注册", "隐私政策", "服务条款", "账户删除帮助"}},
+      {"zh-TW",
+       texts::Language::TraditionalChinese,
+       {"記住我", "使用 Google 繼續", "重設", "註冊", "隱私權政策", "服務條款", "帳戶刪除說明"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tag);
+    Pane pane;
+    ASSERT_TRUE(pane.show(account::defaultSignInDesign(), 390, c.tag, c.language));
+    std::multimap<std::string, Gtk::Widget*> labels;
+    labelsUnder(*pane.preview.frame(), labels);
+    for (const auto& word : c.words) EXPECT_TRUE(labels.contains(word)) << word;
+    if (c.language != texts::Language::English) {
+      for (const char* english : {"Remember Me", "Reset", "Register", "Privacy Policy"})
+        EXPECT_FALSE(labels.contains(english)) << english;
+    }
+
+    // Reset and Register side by side under the button, a gap between their words.
+    const auto reset = labels.find(c.words[2]), reg = labels.find(c.words[3]);
+    ASSERT_TRUE(reset != labels.end() && reg != labels.end());
+    int resetX = 0, resetY = 0, registerX = 0, registerY = 0;
+    ASSERT_TRUE(reset->second->translate_coordinates(*pane.preview.frame(), 0, 0, resetX, resetY));
+    ASSERT_TRUE(
+        reg->second->translate_coordinates(*pane.preview.frame(), 0, 0, registerX, registerY));
+    EXPECT_EQ(resetY, registerY) << "one row";
+    EXPECT_GE(registerX - (resetX + reset->second->get_allocated_width()), 8)
+        << "the two links stand apart";
+  }
 }
 
 }  // namespace

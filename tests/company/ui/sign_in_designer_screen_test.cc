@@ -7,6 +7,7 @@
 #include <gtkmm.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -258,6 +259,66 @@ TEST_F(DesignerScreen, EachElementsCardOffersWhatItMayChange) {
   ASSERT_TRUE(support::pumpUntil([&] { return !find("auth_design_position_register"); }, 5s));
   EXPECT_FALSE(find("auth_design_style_register"));
   EXPECT_TRUE(showing("auth_design_unpublished"));
+}
+
+TEST_F(DesignerScreen, EachPositionPickerShowsItsElementsPlace) {
+  open(FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":false})"));
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("auth_design_settings"); }, 5s));
+  const std::map<account::AuthPosition, std::string> words{
+      {account::AuthPosition::Top, "Top bar"},
+      {account::AuthPosition::AboveForm, "Above the form"},
+      {account::AuthPosition::BelowButton, "Under the button"},
+      {account::AuthPosition::Footer, "Footer"}};
+  const auto shown = [&](const std::string& key) {
+    auto* picker = find("auth_design_position_" + key);
+    if (!picker) return std::string("no picker");
+    auto* text = gtk_combo_box_text_get_active_text(GTK_COMBO_BOX_TEXT(picker));
+    std::string out = text ? text : "";
+    g_free(text);
+    return out;
+  };
+  for (const auto& element : account::defaultSignInDesign().elements) {
+    if (!element.visible) continue;
+    SCOPED_TRACE(element.key);
+    EXPECT_EQ(shown(element.key), words.at(element.position));
+  }
+
+  // A place chosen in the picker is the element's place.
+  auto* legal = find("auth_design_position_legal");
+  gtk_widget_grab_focus(legal);
+  gtk_combo_box_set_active(GTK_COMBO_BOX(legal), 1);
+  ASSERT_TRUE(support::pumpUntil(
+      [&] {
+        for (const auto& e : screen_->designer().design().elements)
+          if (e.key == "legal") return e.position == account::AuthPosition::AboveForm;
+        return false;
+      },
+      5s));
+  EXPECT_EQ(shown("legal"), "Above the form");
+}
+
+// Tab puts the focus in a choice's inner button; a screen reader finds the choice focused, by
+// its name.
+TEST_F(DesignerScreen, AFocusedChoiceIsToldAsFocusedByItsName) {
+  open(FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":false})"));
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("auth_design_settings"); }, 5s));
+  support::moveFocus(GTK_WIDGET(window_->gobj()), GTK_DIR_TAB_FORWARD);  // the window has it
+  for (const char* name : {"auth_design_layout", "auth_design_mode", "auth_design_button_style",
+                           "auth_design_position_register", "auth_design_style_legal",
+                           "auth_design_text_language", "auth_design_preview_width"}) {
+    SCOPED_TRACE(name);
+    auto* choice = find(name);
+    ASSERT_TRUE(choice);
+    gtk_widget_grab_focus(choice);
+    support::pumpFor(20ms);
+    auto* focus = gtk_window_get_focus(window_->gobj());
+    ASSERT_TRUE(focus && gtk_widget_is_ancestor(focus, choice)) << "the inner button has it";
+    auto* accessible = gtk_widget_get_accessible(choice);
+    AtkStateSet* states = atk_object_ref_state_set(accessible);
+    EXPECT_TRUE(atk_state_set_contains_state(states, ATK_STATE_FOCUSED));
+    g_object_unref(states);
+    EXPECT_STRNE(atk_object_get_name(accessible), "");
+  }
 }
 
 // Screen readers see the title field reached at the foot of the list, and every box around it,

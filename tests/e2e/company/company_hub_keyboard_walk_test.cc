@@ -1,5 +1,5 @@
 // The owner by keyboard alone: Tab reaches Settings, Companies and every entry of the hub, an
-// entry is left by Escape and by Back.
+// entry is left by Escape and by Back, each time with the focus back on what opened it.
 
 #include "e2e/company/company_hub_walk.h"
 
@@ -99,6 +99,8 @@ TEST_P(CompanyHubKeyboardWalk, TheOwnerReachesTheHubByKeyboardAndLeavesAnEntryBy
   ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, signups, 10s))
       << "Escape does not lead back to the hub; showing:\n"
       << user().describeShowing();
+  EXPECT_TRUE(user().waitForFocus(ATSPI_ROLE_PUSH_BUTTON, signups))
+      << "back by Escape, the focus is on " << user().focusedAnywhere().describe();
   entry = tabTo(ATSPI_ROLE_PUSH_BUTTON, text(ht::kContinueSetup), 40);
   ASSERT_TRUE(entry) << "Tab never reaches " << text(ht::kContinueSetup);
   user().press("Return");
@@ -110,6 +112,8 @@ TEST_P(CompanyHubKeyboardWalk, TheOwnerReachesTheHubByKeyboardAndLeavesAnEntryBy
   ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, signups, 10s))
       << "Back does not lead back to the hub; showing:\n"
       << user().describeShowing();
+  EXPECT_TRUE(user().waitForFocus(ATSPI_ROLE_PUSH_BUTTON, text(ht::kContinueSetup)))
+      << "back by Back, the focus is on " << user().focusedAnywhere().describe();
   EXPECT_GE(requests("GET", "/company/setup-status"), 2u);
 }
 

@@ -37,10 +37,16 @@ void Navigator::push(std::unique_ptr<Gtk::Widget> page, std::function<void()> on
   // The whole page: a part that must stay hidden says so with set_no_show_all().
   page->show_all();
   add(*page);
-  pages_.push_back({std::move(page), std::move(onPopped)});
+  std::shared_ptr<GtkWidget> opener;
+  auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+  if (auto* below = currentPage(); window && below)
+    if (auto* focus = window->get_focus(); focus && focus->is_ancestor(*below))
+      opener.reset(GTK_WIDGET(g_object_ref(focus->gobj())),
+                   [](GtkWidget* held) { g_object_unref(held); });
+  pages_.push_back({std::move(page), std::move(onPopped), std::move(opener)});
   // A new page puts its own first focus when it maps (the e-mail field of the sign-in page);
   // with the focus still on the page below, the stack would move it one control on.
-  if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel())) window->unset_focus();
+  if (window) window->unset_focus();
   showTop();
 }
 
@@ -48,7 +54,7 @@ bool Navigator::pop() {
   if (pages_.size() <= 1) return false;
   Entry top = std::move(pages_.back());
   pages_.pop_back();
-  showTop();
+  showTop(top.opener.get());
   auto onPopped = std::move(top.onPopped);
   retire(std::move(top));
   if (onPopped) onPopped();
@@ -81,13 +87,18 @@ Gtk::Widget* Navigator::currentPage() const {
   return pages_.empty() ? nullptr : pages_.back().page.get();
 }
 
-void Navigator::showTop() {
+void Navigator::showTop(GtkWidget* opener) {
   auto* page = currentPage();
   if (!page) return;
   set_visible_child(*page);
   // The keyboard follows the page: focus left on a hidden page would swallow every key.
   auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
   if (!window) return;
+  if (opener && gtk_widget_is_ancestor(opener, page->gobj()) && gtk_widget_is_drawable(opener) &&
+      gtk_widget_is_sensitive(opener) && gtk_widget_get_can_focus(opener)) {
+    gtk_widget_grab_focus(opener);
+    return;
+  }
   auto* focus = window->get_focus();
   if (!focus || (focus != page && !focus->is_ancestor(*page)))
     page->child_focus(Gtk::DIR_TAB_FORWARD);

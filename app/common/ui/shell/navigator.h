@@ -1,7 +1,9 @@
 #pragma once
 // The window's page stack: push a page over the current one, pop back, or replace every page.
 // Pages below the top stay alive (and keep their state) but are hidden. A removed page is
-// deleted on the next idle turn, so a page may pop itself from its own button handler.
+// deleted on the next idle turn, so a page may pop itself from its own button handler. Back
+// from a page, the keyboard is where it was when the page was pushed: on the control that
+// opened it, when that control is still there to take it.
 
 #include <functional>
 #include <memory>
@@ -32,9 +34,13 @@ class Navigator : public Gtk::Stack {
   struct Entry {
     std::unique_ptr<Gtk::Widget> page;
     std::function<void()> onPopped;
+    // The control below that had the focus at the push; held so a control deleted meanwhile
+    // is still safe to ask about (it is then in no page).
+    std::shared_ptr<GtkWidget> opener;
   };
   void retire(Entry entry);
-  void showTop();
+  // `focus`, when it still stands on the new top page and can take it; else the page's first.
+  void showTop(GtkWidget* focus = nullptr);
 
   std::vector<Entry> pages_;
   std::vector<std::unique_ptr<Gtk::Widget>> retired_;  // deleted on the next idle turn

@@ -1,24 +1,92 @@
 #include "company/ui/designer/designer_preview.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <utility>
 
 #include "account/sign_in/sign_in_texts.h"
 #include "account/ui/sign_in/sign_in_page_frame.h"
+#include "common/texts/placeholder_format.h"
 
 namespace company::ui {
 namespace {
 
-// What an element looks like in the preview: its key as words, in its style.
-Gtk::Widget* previewElement(const std::string& key, account::AuthElementStyle style) {
-  std::string words = key;
-  std::replace(words.begin(), words.end(), '_', ' ');
-  if (!words.empty()) words[0] = static_cast<char>(std::toupper(words[0]));
-  if (style == account::AuthElementStyle::Button) return Gtk::make_managed<Gtk::Button>(words);
-  auto* label = Gtk::make_managed<Gtk::Label>(words);
-  if (style == account::AuthElementStyle::Link) label->get_style_context()->add_class("link");
-  return label;
+namespace st = account::sign_in_texts;
+using account::AuthElementStyle;
+
+// Pictures of controls: the preview is looked at, never used.
+Gtk::Widget* still(Gtk::Widget* widget) {
+  widget->set_can_focus(false);
+  if (auto* container = dynamic_cast<Gtk::Container*>(widget))
+    for (auto* child : container->get_children()) still(child);
+  return widget;
+}
+
+Gtk::Widget* chip(const std::string& words, const char* icon = nullptr) {
+  auto* button = Gtk::make_managed<Gtk::Button>(words);
+  if (icon) {
+    button->set_image_from_icon_name(icon);
+    button->set_always_show_image(true);
+  }
+  button->set_halign(Gtk::ALIGN_CENTER);
+  return still(button);
+}
+
+Gtk::Widget* control(AuthElementStyle style, const std::string& words) {
+  return still(account::ui::buildSignInElementControl(style, words, {}));
+}
+
+// What each element looks like on the sample sign-in page, in the member's language; the
+// language and server chips and Telegram read the same in every language.
+account::ui::ElementBuilders sampleElements(const account::SignInDesign& design,
+                                            const std::string& tag, texts::Language language) {
+  const auto word = [language](const texts::TextRow& row) {
+    return std::string(row.form(language));
+  };
+  const auto own = [&design, tag, word](const char* key, const texts::TextRow& standard) {
+    return account::signInDesignText(design, tag, key).value_or(word(standard));
+  };
+  account::ui::ElementBuilders out;
+  out["language"] = [](AuthElementStyle) {
+    return chip("English", "preferences-desktop-locale-symbolic");
+  };
+  out["server"] = [](AuthElementStyle) { return chip("Server: Automatic"); };
+  out["welcome"] = [welcome = account::signInDesignText(design, tag, "welcome")](
+                       AuthElementStyle) -> Gtk::Widget* {
+    if (!welcome) return nullptr;
+    auto* label = Gtk::make_managed<Gtk::Label>(*welcome);
+    label->set_line_wrap(true);
+    label->set_justify(Gtk::JUSTIFY_CENTER);
+    return label;
+  };
+  out["remember"] = [remember = word(st::kRememberMe)](AuthElementStyle) {
+    auto* check = Gtk::make_managed<Gtk::CheckButton>(remember);
+    check->set_active(true);
+    return still(check);
+  };
+  const std::array provider{texts::TextParam("provider", "Google")};
+  out["google"] = [google = texts::fillPlaceholders(st::kContinueWith.form(language), provider)](
+                      AuthElementStyle) { return control(AuthElementStyle::Button, google); };
+  out["reset"] = [reset = own("reset_label", st::kReset)](AuthElementStyle style) {
+    return control(style, reset);
+  };
+  out["register"] = [words = own("register_label", st::kRegister)](AuthElementStyle style) {
+    return control(style, words);
+  };
+  out["legal"] = [links = std::array{word(st::kPrivacyPolicy), word(st::kTermsOfService),
+                                     word(st::kAccountDeletionHelp)}](AuthElementStyle style) {
+    auto* row = Gtk::make_managed<Gtk::FlowBox>();
+    row->set_selection_mode(Gtk::SELECTION_NONE);
+    row->set_halign(Gtk::ALIGN_CENTER);
+    row->set_max_children_per_line(3);
+    for (const auto& link : links) row->add(*control(style, link));
+    return still(row);
+  };
+  out["support"] = [support = word(st::kContactUs)](AuthElementStyle style) {
+    return control(style, support);
+  };
+  out["telegram"] = [](AuthElementStyle style) { return control(style, "Telegram"); };
+  return out;
 }
 
 }  // namespace
@@ -62,11 +130,7 @@ void DesignerPreview::show(const account::SignInDesign& design, int width,
     entry->set_can_focus(false);
     form->pack_start(*entry, Gtk::PACK_SHRINK);
   }
-  account::ui::ElementBuilders builders;
-  for (const auto& element : design.elements)
-    builders[element.key] = [key = element.key](account::AuthElementStyle style) {
-      return previewElement(key, style);
-    };
+  auto builders = sampleElements(design, localeTag, language);
   auto frame = std::make_unique<account::ui::SignInPageFrame>(
       design, account::ui::SignInPageFrameArgs{.title = account::productNameForLocale(localeTag),
                                                .form = form.get(),

@@ -29,6 +29,11 @@ constexpr std::array kLayouts{std::pair{AuthLayout::Centered, &dt::kLayoutCenter
                               std::pair{AuthLayout::Split, &dt::kLayoutSplit},
                               std::pair{AuthLayout::FullImage, &dt::kLayoutFullImage},
                               std::pair{AuthLayout::Minimal, &dt::kLayoutMinimal}};
+constexpr std::array kPositions{
+    std::pair{account::AuthPosition::Top, &dt::kPositionTop},
+    std::pair{account::AuthPosition::AboveForm, &dt::kPositionAboveForm},
+    std::pair{account::AuthPosition::BelowButton, &dt::kPositionBelowButton},
+    std::pair{account::AuthPosition::Footer, &dt::kPositionFooter}};
 constexpr std::array<std::string_view, 4> kTextLanguages{"en", "ms", "zh", "zh_Hant"};
 constexpr int kSectionsWidth = 440;
 constexpr int kSideBySideWidth = 1000;
@@ -67,12 +72,17 @@ Gtk::Label* note(const std::string& text, const char* name = nullptr) {
   return label;
 }
 
+// A choice named for screen readers.
+void nameChoice(DesignerChoice& choice, const std::string& label) {
+  choice.setAccessibleName(label);
+}
+
 // A choice of fixed values, named for screen readers by its label.
-void fillChoice(Gtk::ComboBoxText& choice, const char* name, const std::string& label,
+void fillChoice(DesignerChoice& choice, const char* name, const std::string& label,
                 std::initializer_list<std::pair<const char*, const texts::TextRow*>> values,
                 texts::Language language) {
   choice.set_name(name);
-  choice.get_accessible()->set_name(label);
+  nameChoice(choice, label);
   for (const auto& [id, row] : values) choice.append(id, std::string(row->form(language)));
 }
 
@@ -138,7 +148,7 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
   layoutSection->set_name("auth_design_layout_section");
   layoutSection->pack_start(*heading(dt::kLayoutSection, language), Gtk::PACK_SHRINK);
   layout_.set_name("auth_design_layout");
-  layout_.get_accessible()->set_name(std::string(dt::kLayoutSection.form(language)));
+  nameChoice(layout_, std::string(dt::kLayoutSection.form(language)));
   for (auto [layout, row] : kLayouts)
     layout_.append(std::string(common::authLayoutStored(layout)), std::string(row->form(language)));
   layout_.signal_changed().connect([this] {
@@ -169,7 +179,7 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
 
   sections_.pack_start(*heading(dt::kTextSection, language), Gtk::PACK_SHRINK);
   textLanguage_.set_name("auth_design_text_language");
-  textLanguage_.get_accessible()->set_name(std::string(dt::kTextSection.form(language)));
+  nameChoice(textLanguage_, std::string(dt::kTextSection.form(language)));
   for (auto tag : kTextLanguages) textLanguage_.append(std::string(tag), std::string(tag));
   textLanguage_.set_active_id("en");
   textLanguage_.signal_changed().connect([this] { renderSections(); });
@@ -186,7 +196,7 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
 
   // The preview.
   widthChoice_.set_name("auth_design_preview_width");
-  widthChoice_.get_accessible()->set_name(std::string(dt::kPreview.form(language)));
+  nameChoice(widthChoice_, std::string(dt::kPreview.form(language)));
   for (int width : kPreviewWidths)
     widthChoice_.append(std::to_string(width), std::to_string(width));
   widthChoice_.set_active_id(std::to_string(previewWidth_));
@@ -211,10 +221,13 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
         scrolling_ = Glib::signal_idle().connect(sigc::track_obj(
             [this, focus] {
               int x = 0, y = 0;
+              // Clear of the list's edges by a margin: the focus ring is drawn around the
+              // control, and at the very edge it is cut off.
+              constexpr int kMargin = 12;
               if (focus->is_ancestor(sections_) &&
                   focus->translate_coordinates(sections_, 0, 0, x, y))
-                sectionsScroller_.get_vadjustment()->clamp_page(y,
-                                                                y + focus->get_allocated_height());
+                sectionsScroller_.get_vadjustment()->clamp_page(
+                    std::max(0, y - kMargin), y + focus->get_allocated_height() + kMargin);
               return false;
             },
             *focus));
@@ -485,15 +498,15 @@ Gtk::Widget* SignInDesignerScreen::elementCard(const account::SignInElement& ele
   if (element.visible) {
     // A plain row, not a flow box: Tab goes through both pickers and on to the next card.
     auto* choices = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
-    auto* position = Gtk::make_managed<Gtk::ComboBoxText>();
+    auto* position = Gtk::make_managed<DesignerChoice>();
     fillChoice(
         *position, ("auth_design_position_" + key).c_str(),
         std::string(dt::kPositionLabel.form(language)) + " " + signInElementLabel(key, language),
-        {{"top", &dt::kPositionTop},
-         {"aboveForm", &dt::kPositionAboveForm},
-         {"belowButton", &dt::kPositionBelowButton},
-         {"footer", &dt::kPositionFooter}},
-        language);
+        {}, language);
+    // Each choice by the name the design stores, so the element's own position is the one shown.
+    for (const auto& [value, row] : kPositions)
+      position->append(std::string(common::authPositionStored(value)),
+                       std::string(row->form(language)));
     position->set_active_id(std::string(common::authPositionStored(element.position)));
     position->signal_changed().connect([this, element, position] {
       const auto chosen = common::authPositionFromStored(position->get_active_id().raw());
@@ -503,10 +516,10 @@ Gtk::Widget* SignInDesignerScreen::elementCard(const account::SignInElement& ele
     });
     choices->pack_start(*position, Gtk::PACK_SHRINK);
     if (const auto styles = elementStyleChoices(key); !styles.empty()) {
-      auto* style = Gtk::make_managed<Gtk::ComboBoxText>();
+      auto* style = Gtk::make_managed<DesignerChoice>();
       style->set_name("auth_design_style_" + key);
-      style->get_accessible()->set_name(std::string(dt::kStyleLabel.form(language)) + " " +
-                                        signInElementLabel(key, language));
+      nameChoice(*style, std::string(dt::kStyleLabel.form(language)) + " " +
+                             signInElementLabel(key, language));
       for (const auto choice : styles) {
         const auto* row = choice == account::AuthElementStyle::Link     ? &dt::kStyleLink
                           : choice == account::AuthElementStyle::Button ? &dt::kStyleButton

@@ -21,6 +21,7 @@
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "company/designer/sign_in_designer.h"
+#include "company/ui/designer/designer_choice.h"
 #include "company/ui/designer/designer_preview.h"
 
 namespace company::ui {
@@ -85,7 +86,7 @@ class SignInDesignerScreen : public Gtk::Box {
   Gtk::ScrolledWindow sectionsScroller_;
   common::ui::ShowingViewport sectionsViewport_{sectionsScroller_};
   Gtk::Box sections_{Gtk::ORIENTATION_VERTICAL, 10};
-  Gtk::ComboBoxText layout_;
+  DesignerChoice layout_;
   struct PictureRow {
     Gtk::Image thumbnail;
     Gtk::Button remove, upload;
@@ -93,11 +94,11 @@ class SignInDesignerScreen : public Gtk::Box {
   };
   std::array<PictureRow, 2> pictureRows_;  // logo, background
   Gtk::Label logoSizeLabel_;
-  Gtk::ComboBoxText logoSize_;
+  DesignerChoice logoSize_;
   Gtk::Label backgroundUnused_;
   Gtk::Label overlayLabel_;
   Gtk::Scale overlay_;
-  Gtk::ComboBoxText mode_;
+  DesignerChoice mode_;
   struct ColourRow {
     Gtk::Button pick;
     Gtk::DrawingArea swatch;
@@ -106,14 +107,14 @@ class SignInDesignerScreen : public Gtk::Box {
   };
   std::array<ColourRow, 7> colourRows_;
   Gtk::Label contrast_;
-  Gtk::ComboBoxText buttonStyle_;
+  DesignerChoice buttonStyle_;
   Gtk::Label radiusLabel_;
   Gtk::Scale radius_;
   Gtk::Box elements_{Gtk::ORIENTATION_VERTICAL, 4};
   Gtk::Label googleWarning_;
-  Gtk::ComboBoxText textLanguage_;
+  DesignerChoice textLanguage_;
   Gtk::Entry title_;
-  Gtk::ComboBoxText widthChoice_;
+  DesignerChoice widthChoice_;
   DesignerPreview preview_;
   int previewWidth_ = kPreviewWidths[0];
   bool filling_ = false;  // the controls are being set from the design

@@ -1,6 +1,6 @@
 #include "company/ui/hub/company_hub_screen.h"
 
-#include <algorithm>
+#include <set>
 #include <utility>
 
 #include "account/area/account_area_texts.h"
@@ -220,12 +220,12 @@ void CompanyHubScreen::render() {
     progress_.set_fraction(view.progress->fraction);
     continue_.set_label(view.progress->button);
   }
-  for (auto& [section, heading] : headings_) heading->hide();
-  for (auto& [key, row] : rows_) row.widget->hide();
+  // Each row shown or hidden once, never hidden on the way: a hidden row loses the focus.
+  std::set<HubSection> headings;
+  std::set<std::string> rows;
   for (const auto& block : view.blocks) {
-    auto* heading = headings_[block.section];
-    heading->set_text(block.heading);
-    heading->show();
+    headings_[block.section]->set_text(block.heading);
+    headings.insert(block.section);
     for (const auto& shown : block.rows) {
       auto& row = rows_[shown.key];
       if (shown.key != "companies_smc_setup" || !screens_ || !screens_->smcTile) {
@@ -233,7 +233,7 @@ void CompanyHubScreen::render() {
         row.row.title = shown.title;
         row.row.setSubtitle(shown.subtitle);
       }
-      row.widget->show();
+      rows.insert(shown.key);
       if (row.badge) {
         const auto count =
             std::to_string(shown.waiting) + std::string(ht::kWaiting.form(language_));
@@ -244,14 +244,13 @@ void CompanyHubScreen::render() {
       }
     }
   }
-  const bool settings = std::any_of(view.blocks.begin(), view.blocks.end(), [](const auto& b) {
-    return b.section == HubSection::Settings;
-  });
-  for (const auto* tile : extraTiles_) {
-    const bool shows = view.card && tile->shows(session);
-    rows_[tile->name].widget->set_visible(shows);
-    if (shows && !settings) headings_[HubSection::Settings]->show();
-  }
+  for (const auto* tile : extraTiles_)
+    if (view.card && tile->shows(session)) {
+      rows.insert(tile->name);
+      headings.insert(HubSection::Settings);
+    }
+  for (auto& [section, heading] : headings_) heading->set_visible(headings.contains(section));
+  for (auto& [key, row] : rows_) row.widget->set_visible(rows.contains(key));
 }
 
 void CompanyHubScreen::openFromHub(std::unique_ptr<Gtk::Widget> page) {

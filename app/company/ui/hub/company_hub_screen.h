@@ -53,7 +53,6 @@ class CompanyHubScreen : public account::ui::AccountAreaPage {
   bool smcAvailable_ = false;
   std::string smcKey_, statusKey_;
   core::ApiCall statusCall_, smcCall_;
-  std::vector<core::ApiCall> tileCalls_;
 
   Gtk::Frame card_;
   Gtk::Box cardBox_{Gtk::ORIENTATION_VERTICAL, 6};

@@ -1,0 +1,101 @@
+// The sign-in designer by Tab alone, once in each language: Tab goes round the whole designer
+// and back to the title bar's Back, every stop named for a screen reader in the member's
+// language; in English each stop also shows its focus (the ring does not change by language).
+
+#include "account/area/account_area_texts.h"
+#include "common/ui/controls/shared_control_texts.h"
+#include "company/designer/designer_texts.h"
+#include "e2e/walk.h"
+
+namespace e2e {
+namespace {
+
+namespace dt = company::designer_texts;
+
+class SignInDesignerKeyboardWalk : public Walk, public testing::WithParamInterface<AppLanguage> {
+ protected:
+  std::string text(const texts::TextRow& row) const { return GetParam().text(row); }
+  void serveTheDesigner() {
+    auto login = json::parse(signedIn().body);
+    login["tenant_role"] = "ADMIN";
+    login["corp_id"] = "77";
+    service_->route("POST", "/login", FakeService::Response::json(200, login.dump()));
+    service_->route("GET", "/tenants",
+                    FakeService::Response::json(200, json::array({{{"id", 5},
+                                                                   {"name", "Acme Desk"},
+                                                                   {"tenant_type", "COMPANY"},
+                                                                   {"role", "ADMIN"},
+                                                                   {"corp_id", "77"}}})
+                                                         .dump()));
+    const auto brand = json{{"company_name", "Acme Trading"}, {"corp_id", "77"}}.dump();
+    service_->route("GET", "/company/brand", FakeService::Response::json(200, brand));
+    service_->route("GET", "/app-site-info", FakeService::Response::json(200, brand));
+    service_->route(
+        "GET", "/company/auth-design",
+        FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":false})"));
+    run_->storePreference("locale_tag", GetParam().tag);
+  }
+};
+
+TEST_P(SignInDesignerKeyboardWalk, EveryTabStopIsNamedAndShowsItsFocus) {
+  serveTheDesigner();
+  if (!start()) return;
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  auto settings = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, GetParam().settings, 20s);
+  ASSERT_TRUE(settings) << user().describeShowing();
+  user().click(settings);
+  ASSERT_TRUE(run_->resizeWindow(1280, 900));
+  auto companies = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON,
+                                            text(account::area_texts::kCompanyHubTitle), 5s);
+  ASSERT_TRUE(companies) << user().describeShowing();
+  user().click(companies);
+  auto tile = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, text(dt::kTitle), 5s);
+  ASSERT_TRUE(tile) << user().describeShowing();
+  user().click(tile);
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(dt::kPublish), 10s))
+      << user().describeShowing();
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, text(dt::kLayoutSection), 10s))
+      << user().describeShowing();
+  const bool rings = GetParam().language == texts::Language::English;
+
+  // The pointer rests on a heading: no hover for a focus ring to hide behind.
+  user().pointAt(user().find(ATSPI_ROLE_LABEL, text(dt::kLayoutSection)));
+  const auto back = text(common::ui::control_texts::kBack);
+  std::vector<std::string> stops, nameless, unringed;
+  for (int i = 0; i < 240; ++i) {
+    user().press("Tab");
+    user().settle(80ms);
+    const auto focus = user().focusedAnywhere();
+    const auto where = focus ? focus.describe() : std::string("nothing");
+    if (focus && focus.name() == back && !stops.empty()) break;
+    stops.push_back(where);
+    if (!focus || focus.name().empty()) {
+      nameless.push_back(where + " after " + (stops.size() > 1 ? stops[stops.size() - 2] : ""));
+      continue;
+    }
+    if (!rings) continue;
+    // Measured where the control stands once the list has scrolled it into view.
+    user().settle(200ms);
+    if (const auto ring = focusRingContrast(user().focusedAnywhere()); !ring || *ring <= 0.002)
+      unringed.push_back(where);
+  }
+  const auto listed = [](const std::vector<std::string>& all) {
+    std::string out;
+    for (const auto& one : all) out += "\n  " + one;
+    return out;
+  };
+  EXPECT_GE(stops.size(), 40u) << listed(stops);
+  EXPECT_LT(stops.size(), 240u) << "Tab never comes back to Back";
+  EXPECT_TRUE(nameless.empty()) << "stops without a name:" << listed(nameless);
+  EXPECT_TRUE(unringed.empty()) << "stops without a focus showing:" << listed(unringed);
+}
+
+INSTANTIATE_TEST_SUITE_P(FourLanguages, SignInDesignerKeyboardWalk,
+                         testing::ValuesIn(kAppLanguages),
+                         [](const testing::TestParamInfo<AppLanguage>& info) {
+                           return info.param.tag;
+                         });
+
+}  // namespace
+}  // namespace e2e
