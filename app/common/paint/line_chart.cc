@@ -144,6 +144,22 @@ class TransposedLayer {
   cairo_surface_t* surface_ = nullptr;
 };
 
+// The segments from `first` on, grouped by colour in the order each colour first appears (the
+// order the stroker draws them in).
+std::vector<std::pair<Colour, std::vector<std::size_t>>> colourRuns(const LineChartSeries& s,
+                                                                    std::size_t first,
+                                                                    std::size_t last) {
+  std::vector<std::pair<Colour, std::vector<std::size_t>>> runs;
+  for (std::size_t i = std::max<std::size_t>(first, 1); i < last; ++i) {
+    const Colour colour = s.segmentColour(i);
+    auto run = std::find_if(runs.begin(), runs.end(),
+                            [colour](const auto& r) { return r.first == colour; });
+    if (run == runs.end()) run = runs.insert(runs.end(), {colour, {}});
+    run->second.push_back(i);
+  }
+  return runs;
+}
+
 // Each segment in its own colour written straight into the swapped layer's image, which cr
 // draws on at `scale`: a dense line's segments light a few pixels each, less than the stroker
 // spends building and scan converting their polygons.
@@ -155,15 +171,8 @@ void writeSegments(cairo_t* cr, const LineChartGeometry& at, double scale, std::
                        cairo_image_surface_get_stride(image) / 4,
                        cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
   const auto& points = *s.points;
-  // In the order the stroker would draw them: colour by colour, as each first appears.
-  std::vector<std::pair<Colour, std::vector<std::size_t>>> runs;
-  for (std::size_t i = std::max<std::size_t>(first, 1); i < last; ++i) {
-    const Colour colour = s.segmentColour(i);
-    auto run = std::find_if(runs.begin(), runs.end(),
-                            [colour](const auto& r) { return r.first == colour; });
-    if (run == runs.end()) run = runs.insert(runs.end(), {colour, {}});
-    run->second.push_back(i);
-  }
+  // In the order the stroker would draw them.
+  const auto runs = colourRuns(s, first, last);
   for (const auto& [colour, ends] : runs)
     for (const std::size_t i : ends)
       raster.segment(scale * at.toY(points[i - 1].y), scale * at.toX(points[i - 1].x),
@@ -187,14 +196,7 @@ void paintSeries(cairo_t* cr, const LineChartGeometry& at, double width, double 
     writeSegments(cr, at, *layerScale, first, last, s);
   } else if (s.segmentColour) {
     // One path per colour: a few strokes for the whole line.
-    std::vector<std::pair<Colour, std::vector<std::size_t>>> runs;
-    for (std::size_t i = std::max<std::size_t>(first, 1); i < last; ++i) {
-      const Colour colour = s.segmentColour(i);
-      auto run = std::find_if(runs.begin(), runs.end(),
-                              [colour](const auto& r) { return r.first == colour; });
-      if (run == runs.end()) run = runs.insert(runs.end(), {colour, {}});
-      run->second.push_back(i);
-    }
+    const auto runs = colourRuns(s, first, last);
     for (const auto& [colour, ends] : runs) {
       setSourceColour(cr, colour);
       for (const std::size_t i : ends) {

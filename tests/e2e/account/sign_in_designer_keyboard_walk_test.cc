@@ -5,34 +5,17 @@
 #include "account/area/account_area_texts.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "company/designer/designer_texts.h"
-#include "e2e/walk.h"
+#include "e2e/account/designer_walk.h"
 
 namespace e2e {
 namespace {
 
 namespace dt = company::designer_texts;
 
-class SignInDesignerKeyboardWalk : public Walk, public testing::WithParamInterface<AppLanguage> {
+class SignInDesignerKeyboardWalk : public DesignerWalk {
  protected:
-  std::string text(const texts::TextRow& row) const { return GetParam().text(row); }
   void serveTheDesigner() {
-    auto login = json::parse(signedIn().body);
-    login["tenant_role"] = "ADMIN";
-    login["corp_id"] = "77";
-    service_->route("POST", "/login", FakeService::Response::json(200, login.dump()));
-    service_->route("GET", "/tenants",
-                    FakeService::Response::json(200, json::array({{{"id", 5},
-                                                                   {"name", "Acme Desk"},
-                                                                   {"tenant_type", "COMPANY"},
-                                                                   {"role", "ADMIN"},
-                                                                   {"corp_id", "77"}}})
-                                                         .dump()));
-    const auto brand = json{{"company_name", "Acme Trading"}, {"corp_id", "77"}}.dump();
-    service_->route("GET", "/company/brand", FakeService::Response::json(200, brand));
-    service_->route("GET", "/app-site-info", FakeService::Response::json(200, brand));
-    service_->route(
-        "GET", "/company/auth-design",
-        FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":false})"));
+    serveTheAdministrator();
     run_->storePreference("locale_tag", GetParam().tag);
   }
 };
@@ -42,17 +25,8 @@ TEST_P(SignInDesignerKeyboardWalk, EveryTabStopIsNamedAndShowsItsFocus) {
   if (!start()) return;
   signInWithKeyboard();
   if (HasFatalFailure()) return;
-  auto settings = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, GetParam().settings, 20s);
-  ASSERT_TRUE(settings) << user().describeShowing();
-  user().click(settings);
-  ASSERT_TRUE(run_->resizeWindow(1280, 900));
-  auto companies = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON,
-                                            text(account::area_texts::kCompanyHubTitle), 5s);
-  ASSERT_TRUE(companies) << user().describeShowing();
-  user().click(companies);
-  auto tile = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, text(dt::kTitle), 5s);
-  ASSERT_TRUE(tile) << user().describeShowing();
-  user().click(tile);
+  openTheDesigner();
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(dt::kPublish), 10s))
       << user().describeShowing();
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, text(dt::kLayoutSection), 10s))

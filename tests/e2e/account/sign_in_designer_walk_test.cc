@@ -11,7 +11,7 @@
 #include "common/settings_hub/settings_hub_texts.h"
 #include "common/ui/colours/colour_picker_texts.h"
 #include "company/designer/designer_texts.h"
-#include "e2e/walk.h"
+#include "e2e/account/designer_walk.h"
 
 namespace e2e {
 namespace {
@@ -31,29 +31,14 @@ std::string logoPng() {
   return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
-class SignInDesignerWalk : public Walk, public testing::WithParamInterface<AppLanguage> {
+class SignInDesignerWalk : public DesignerWalk {
  protected:
-  std::string text(const texts::TextRow& row) const { return GetParam().text(row); }
   std::string picture(const std::string& step) const {
     return "sign_in_designer_" + step + "_" + GetParam().tag + ".png";
   }
   void serveTheDesigner() {
-    auto login = json::parse(signedIn().body);
-    login["tenant_role"] = "ADMIN";
-    login["corp_id"] = "77";
-    service_->route("POST", "/login", FakeService::Response::json(200, login.dump()));
-    service_->route("GET", "/tenants",
-                    FakeService::Response::json(200, json::array({{{"id", 5},
-                                                                   {"name", "Acme Desk"},
-                                                                   {"tenant_type", "COMPANY"},
-                                                                   {"role", "ADMIN"},
-                                                                   {"corp_id", "77"}}})
-                                                         .dump()));
-    const auto brand = json{{"company_name", "Acme Trading"}, {"corp_id", "77"}}.dump();
-    service_->route("GET", "/company/brand", FakeService::Response::json(200, brand));
-    service_->route("GET", "/app-site-info", FakeService::Response::json(200, brand));
-    const auto envelope = R"({"draft":null,"has_unpublished_changes":false})";
-    service_->route("GET", "/company/auth-design", FakeService::Response::json(200, envelope));
+    serveTheAdministrator();
+    const auto envelope = kNoDesign;
     // A saved draft comes back as the draft, as the server answers.
     service_->route("PUT", "/company/auth-design/draft", [](const FakeService::Request& request) {
       auto sent = json::parse(request.body, nullptr, false);
@@ -104,17 +89,8 @@ TEST_P(SignInDesignerWalk, DesignPublishAndSeeItAfterSigningOut) {
   if (!start()) return;
   signInWithKeyboard();
   if (HasFatalFailure()) return;
-  auto settings = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, GetParam().settings, 20s);
-  ASSERT_TRUE(settings) << user().describeShowing();
-  user().click(settings);
-  ASSERT_TRUE(run_->resizeWindow(1280, 900));
-  auto companies = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON,
-                                            text(account::area_texts::kCompanyHubTitle), 5s);
-  ASSERT_TRUE(companies) << user().describeShowing();
-  user().click(companies);
-  auto tile = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, text(dt::kTitle), 5s);
-  ASSERT_TRUE(tile) << user().describeShowing();
-  user().click(tile);
+  openTheDesigner();
+  if (HasFatalFailure()) return;
   seePage(picture("1280"), ATSPI_ROLE_PUSH_BUTTON, text(dt::kPublish));
 
   // A brand colour typed into the colour dialog, reached by Tab and opened by Space.
