@@ -78,8 +78,4 @@ platform::Result<AuditPage> readAuditPage(texts::Language language, const nlohma
   return page;
 }
 
-bool auditPagerShown(std::int64_t total) { return total > kAuditPageSize; }
-bool auditHasPrevious(std::int64_t page) { return page >= 2; }
-bool auditHasNext(std::int64_t page, std::int64_t total) { return page * kAuditPageSize < total; }
-
 }  // namespace admin

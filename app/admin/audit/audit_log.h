@@ -8,12 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "admin/paging.h"
 #include "common/texts/language.h"
 #include "platform/failure.h"
 
 namespace admin {
 
-inline constexpr int kAuditPageSize = 50;
+inline constexpr int kAuditPageSize = kAdminPageSize;
 // The most entries kept of one answer, whatever the server sends.
 inline constexpr std::size_t kMaxAuditRows = 200;
 
@@ -36,9 +37,5 @@ AuditRow auditRowOf(texts::Language language, const nlohmann::json& entry, bool 
 // `data`, `total` and `page` (the requested page when absent); a body that is no object fails.
 platform::Result<AuditPage> readAuditPage(texts::Language language, const nlohmann::json& body,
                                           std::int64_t requestedPage, bool email = false);
-
-bool auditPagerShown(std::int64_t total);
-bool auditHasPrevious(std::int64_t page);
-bool auditHasNext(std::int64_t page, std::int64_t total);
 
 }  // namespace admin

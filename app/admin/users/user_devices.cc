@@ -143,10 +143,6 @@ core::QueryList deviceInstallationsQuery(std::int64_t page, std::string_view tim
   return query;
 }
 
-bool devicePagerShown(std::int64_t total) { return total > kDevicePageSize; }
-bool deviceHasPrevious(std::int64_t page) { return page >= 2; }
-bool deviceHasNext(std::int64_t page, std::int64_t total) { return page * kDevicePageSize < total; }
-
 UserDevicesState::UserDevicesState(core::SessionApi api, platform::Clock& clock,
                                    texts::Language language, Hooks hooks)
     : language_(language),

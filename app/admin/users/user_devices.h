@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "admin/paging.h"
 #include "admin/users/search_pause.h"
 #include "cards/load_cycle.h"
 #include "common/observable.h"
@@ -27,7 +28,7 @@
 
 namespace admin {
 
-inline constexpr int kDevicePageSize = 50;
+inline constexpr int kDevicePageSize = kAdminPageSize;
 // The most rows and chips kept of one answer, whatever the server sends.
 inline constexpr std::size_t kMaxDeviceRows = 200;
 inline constexpr std::size_t kMaxDeviceChips = 24;
@@ -74,10 +75,6 @@ struct DeviceFilters {
 // page, page_size, timezone, then the trimmed search and each filter that is set, in that order.
 core::QueryList deviceInstallationsQuery(std::int64_t page, std::string_view timeZone,
                                          std::string_view search, const DeviceFilters& filters);
-
-bool devicePagerShown(std::int64_t total);
-bool deviceHasPrevious(std::int64_t page);
-bool deviceHasNext(std::int64_t page, std::int64_t total);
 
 class UserDevicesState {
  public:

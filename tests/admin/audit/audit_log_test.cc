@@ -58,7 +58,7 @@ TEST(AuditPage, ServerTextsStayOnTheirOwnLine) {
             (Lines{"Log Date/Time: ", "User-Agent: 7"}));
 }
 
-TEST(AuditPage, PagerAtFiftyFiftyOneAndOneHundredTwenty) {
+TEST(AdminPaging, PagerAtFiftyFiftyOneAndOneHundredTwenty) {
   struct Case {
     std::int64_t total, page;
     bool shown, previous, next;
@@ -69,14 +69,14 @@ TEST(AuditPage, PagerAtFiftyFiftyOneAndOneHundredTwenty) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.total) + " page " + std::to_string(c.page));
-    EXPECT_EQ(admin::auditPagerShown(c.total), c.shown);
-    EXPECT_EQ(admin::auditHasPrevious(c.page), c.previous);
-    EXPECT_EQ(admin::auditHasNext(c.page, c.total), c.next);
+    EXPECT_EQ(admin::pagerShown(c.total), c.shown);
+    EXPECT_EQ(admin::hasPreviousPage(c.page), c.previous);
+    EXPECT_EQ(admin::hasNextPage(c.page, c.total), c.next);
   }
   const auto huge = admin::readAuditPage(
       Language::English, json{{"page", 9'000'000'000'000'000'000ULL}, {"total", 1e300}}, 1);
   ASSERT_TRUE(huge);
-  EXPECT_FALSE(admin::auditHasNext(huge->page, huge->total)) << "bounded, no overflow";
+  EXPECT_FALSE(admin::hasNextPage(huge->page, huge->total)) << "bounded, no overflow";
 }
 
 }  // namespace

@@ -103,23 +103,10 @@ TEST(DevicePages, SummaryChipsLargestFirstAndBoundedPageKeptWhenAbsent) {
   EXPECT_EQ(bare->total, 0);
   EXPECT_EQ(bare->page, 2);
   EXPECT_FALSE(admin::readDevicePage(kEn, json::array(), 1));
-}
-
-TEST(DevicePages, PagerAt50And51And120) {
-  struct Case {
-    std::int64_t total, page;
-    bool shown, previous, next;
-  };
-  const Case cases[] = {
-      {50, 1, false, false, false}, {51, 1, true, false, true},  {51, 2, true, true, false},
-      {120, 2, true, true, true},   {120, 3, true, true, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.total) + " page " + std::to_string(c.page));
-    EXPECT_EQ(admin::devicePagerShown(c.total), c.shown);
-    EXPECT_EQ(admin::deviceHasPrevious(c.page), c.previous);
-    EXPECT_EQ(admin::deviceHasNext(c.page, c.total), c.next);
-  }
+  const auto huge =
+      admin::readDevicePage(kEn, json{{"page", 9'000'000'000'000'000'000ULL}, {"total", 1e300}}, 1);
+  ASSERT_TRUE(huge);
+  EXPECT_FALSE(admin::hasNextPage(huge->page, huge->total)) << "bounded, no overflow";
 }
 
 TEST(DeviceQuery, PageSizeZoneThenWhatIsSetInOrder) {

@@ -135,10 +135,10 @@ void UserAuditLogScreen::render() {
   spinner_.setBusy(busy_);
   refresh_.set_sensitive(!busy_);
   scroller_.set_visible(!busy_);
-  pager_->set_visible(!busy_ && auditPagerShown(shown_.total));
+  pager_->set_visible(!busy_ && pagerShown(shown_.total));
   const auto& texts = common::ui::localizationsOf(scope_);
   pager_->showPage(std::string(texts.text(t::kPage)) + " " + std::to_string(shown_.page),
-                   auditHasPrevious(shown_.page), auditHasNext(shown_.page, shown_.total));
+                   hasPreviousPage(shown_.page), hasNextPage(shown_.page, shown_.total));
   if (busy_) return;
   if (list_) common::ui::removeScrolled(scroller_);
   list_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);

@@ -134,11 +134,11 @@ void UserDevicesScreen::render() {
   spinner_.setBusy(busy && !rows);
   // During a reload the rows stay on screen.
   scroller_.set_visible(rows || !busy);
-  pager_->set_visible(devicePagerShown(state.total()));
+  pager_->set_visible(pagerShown(state.total()));
   const auto& texts = common::ui::localizationsOf(scope_);
   pager_->showPage(std::string(texts.text(t::kPage)) + " " + std::to_string(state.page()),
-                   !busy && deviceHasPrevious(state.page()),
-                   !busy && deviceHasNext(state.page(), state.total()));
+                   !busy && hasPreviousPage(state.page()),
+                   !busy && hasNextPage(state.page(), state.total()));
   renderSummary();
   renderRows();
 }
