@@ -63,42 +63,43 @@ class TransposedLayer {
     cairo_set_matrix(cr, &swap);
     return cr;
   }
-  // The layer over the plot of `target`, whose user space is the plot's.
+  // The layer over the plot of `target`, whose user space is the plot's and whose clip is not
+  // narrowed to the plot.
   void paintOnto(cairo_t* target, double width, double height, double scale) {
     cairo_surface_flush(surface_);
-    if (copyOnto(target, width, height, scale)) return;
+    const double copied = copyOnto(target, width, height, scale);
+    if (copied >= height) return;
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface_);
     cairo_matrix_t swap;
     cairo_matrix_init(&swap, 0, scale, scale, 0, 0, 0);
     cairo_pattern_set_matrix(pattern, &swap);
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    cairo_save(target);
     cairo_set_source(target, pattern);
+    // Within the plot's clip: the part row under the whole ones is then smoothed by Cairo as
+    // it would be in a fill of the whole plot.
     cairo_rectangle(target, 0, 0, width, height);
+    cairo_clip(target);
+    cairo_rectangle(target, 0, copied, width, height - copied);
     cairo_fill(target);
+    cairo_restore(target);
     cairo_pattern_destroy(pattern);
   }
 
  private:
-  // Onto an image clipped to rectangles, whole pixels: a plain loop, no transformed fetch.
-  bool copyOnto(cairo_t* target, double width, double height, double scale) {
+  // The plot's whole pixel rows laid onto an image clipped to whole-pixel rectangles, without
+  // Cairo's transformed fetch; the height in user units they take, 0 when none.
+  double copyOnto(cairo_t* target, double width, double height, double scale) {
     cairo_surface_t* image = cairo_get_target(target);
     const auto grid = pixelGridOf(target);
     if (cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE ||
         cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32 || !grid || grid->swapped ||
-        !isWholePixel(width * scale) || !isWholePixel(height * scale))
-      return false;
+        !isWholePixel(grid->x0) || !isWholePixel(grid->y0) || !isWholePixel(width * scale))
+      return 0;
+    const int rows = static_cast<int>(std::floor(height * scale + 1e-6));
+    if (rows <= 0) return 0;
     cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(target);
-    if (clip->status != CAIRO_STATUS_SUCCESS) {
-      cairo_rectangle_list_destroy(clip);
-      return false;
-    }
-    const int imageWidth = cairo_image_surface_get_width(image);
-    const int imageHeight = cairo_image_surface_get_height(image);
-    const int left = static_cast<int>(std::lround(grid->x0));
-    const int top = static_cast<int>(std::lround(grid->y0));
-    const int columns = static_cast<int>(std::lround(width * scale));
-    const int rows = static_cast<int>(std::lround(height * scale));
-    bool whole = true;
+    bool whole = clip->status == CAIRO_STATUS_SUCCESS;
     for (int i = 0; i < clip->num_rectangles && whole; ++i) {
       double x1 = clip->rectangles[i].x, y1 = clip->rectangles[i].y;
       double x2 = x1 + clip->rectangles[i].width, y2 = y1 + clip->rectangles[i].height;
@@ -108,8 +109,13 @@ class TransposedLayer {
     }
     if (!whole) {
       cairo_rectangle_list_destroy(clip);
-      return false;
+      return 0;
     }
+    const int imageWidth = cairo_image_surface_get_width(image);
+    const int imageHeight = cairo_image_surface_get_height(image);
+    const int left = static_cast<int>(std::lround(grid->x0));
+    const int top = static_cast<int>(std::lround(grid->y0));
+    const int columns = static_cast<int>(std::lround(width * scale));
     cairo_surface_flush(image);
     auto* to = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image));
     const int toStride = cairo_image_surface_get_stride(image) / 4;
@@ -121,24 +127,15 @@ class TransposedLayer {
       double x2 = x1 + clip->rectangles[i].width, y2 = y1 + clip->rectangles[i].height;
       grid->toPixel(x1, y1);
       grid->toPixel(x2, y2);
-      const int px1 = std::max({static_cast<int>(std::lround(x1)), left, 0});
-      const int px2 = std::min({static_cast<int>(std::lround(x2)), left + columns, imageWidth});
-      const int py1 = std::max({static_cast<int>(std::lround(y1)), top, 0});
-      const int py2 = std::min({static_cast<int>(std::lround(y2)), top + rows, imageHeight});
-      // A layer row is a target column.
-      for (int px = px1; px < px2; ++px) {
-        const std::uint32_t* row = from + (px - left) * fromStride;
-        for (int py = py1; py < py2; ++py) {
-          const std::uint32_t s = row[py - top];
-          if (!s) continue;
-          std::uint32_t& d = to[py * toStride + px];
-          d = overPixel(s, d);
-        }
-      }
+      blendSwapped(from, fromStride, left, top, to, toStride,
+                   std::max({static_cast<int>(std::lround(x1)), left, 0}),
+                   std::max({static_cast<int>(std::lround(y1)), top, 0}),
+                   std::min({static_cast<int>(std::lround(x2)), left + columns, imageWidth}),
+                   std::min({static_cast<int>(std::lround(y2)), top + rows, imageHeight}));
     }
     cairo_rectangle_list_destroy(clip);
     cairo_surface_mark_dirty(image);
-    return true;
+    return rows / scale;
   }
 
   cairo_surface_t* surface_ = nullptr;
@@ -269,9 +266,6 @@ void paintLineChart(cairo_t* cr, double width, double height, const LineChartFra
     cairo_stroke(cr);
   }
   const double from = at.fromX(0), to = at.fromX(width);
-  cairo_save(cr);
-  cairo_rectangle(cr, 0, 0, width, at.plotHeight());
-  cairo_clip(cr);
   // Many points to a pixel's width draw faster across the swapped grid, and look the same.
   std::size_t shown = 0;
   for (const auto& s : series)
@@ -288,10 +282,13 @@ void paintLineChart(cairo_t* cr, double width, double height, const LineChartFra
     cairo_destroy(swapped);
     layer.paintOnto(cr, width, at.plotHeight(), *scale);
   } else {
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, width, at.plotHeight());
+    cairo_clip(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     for (const auto& s : series) paintSeries(cr, at, width, from, to, s);
+    cairo_restore(cr);
   }
-  cairo_restore(cr);
   if (titles && titles->text && titles->step > 0) {
     // One context per painting thread, and the layouts of the titles last shown, kept: shaping
     // a title costs more than drawing it, and the next frame mostly shows the same ones.

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "common/paint/pixel_grid.h"
 
 namespace common::paint {
@@ -31,7 +35,70 @@ void blendRow(std::uint32_t* __restrict line, const std::uint32_t* __restrict co
   }
 }
 
+#if defined(__SSE2__)
+// Four source pixels OVER four destination pixels, each channel widened to 16 bits.
+inline __m128i over4(__m128i s, __m128i d) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i rest = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(s, 24));
+  rest = _mm_or_si128(rest, _mm_slli_epi32(rest, 16));
+  const __m128i half = _mm_set1_epi16(0x80);
+  const auto scale = [&](__m128i channels, __m128i by) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(channels, by), half);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  const __m128i low = scale(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(rest, rest));
+  const __m128i high = scale(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(rest, rest));
+  // A premultiplied channel is at most its alpha, so the sums stay within a byte.
+  return _mm_add_epi8(s, _mm_packus_epi16(low, high));
+}
+#endif
+
 }  // namespace
+
+void blendSwapped(const std::uint32_t* from, int fromStride, int originX, int originY,
+                  std::uint32_t* to, int toStride, int x1, int y1, int x2, int y2) {
+  if (x2 <= x1 || y2 <= y1) return;
+  const auto one = [&](int x, int y) {
+    const std::uint32_t s =
+        from[static_cast<std::ptrdiff_t>(x - originX) * fromStride + (y - originY)];
+    if (!s) return;
+    std::uint32_t& d = to[static_cast<std::ptrdiff_t>(y) * toStride + x];
+    d = overPixel(s, d);
+  };
+  int x = x1;
+#if defined(__SSE2__)
+  // Blocks of 4 x 4: four source rows read along, transposed, laid over four target rows; a
+  // clear block (most of a sparse plot) costs its loads only.
+  const __m128i zero = _mm_setzero_si128();
+  for (; x + 4 <= x2; x += 4) {
+    const std::uint32_t* f =
+        from + static_cast<std::ptrdiff_t>(x - originX) * fromStride + (y1 - originY);
+    int y = y1;
+    for (; y + 4 <= y2; y += 4, f += 4) {
+      const __m128i r0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f));
+      const __m128i r1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + fromStride));
+      const __m128i r2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + 2 * fromStride));
+      const __m128i r3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + 3 * fromStride));
+      const __m128i any = _mm_or_si128(_mm_or_si128(r0, r1), _mm_or_si128(r2, r3));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;
+      const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpacklo_epi32(r2, r3);
+      const __m128i t2 = _mm_unpackhi_epi32(r0, r1), t3 = _mm_unpackhi_epi32(r2, r3);
+      const __m128i rows[4] = {_mm_unpacklo_epi64(t0, t1), _mm_unpackhi_epi64(t0, t1),
+                               _mm_unpacklo_epi64(t2, t3), _mm_unpackhi_epi64(t2, t3)};
+      std::uint32_t* d = to + static_cast<std::ptrdiff_t>(y) * toStride + x;
+      for (const __m128i& row : rows) {
+        auto* at = reinterpret_cast<__m128i*>(d);
+        _mm_storeu_si128(at, over4(row, _mm_loadu_si128(at)));
+        d += toStride;
+      }
+    }
+    for (; y < y2; ++y)
+      for (int k = 0; k < 4; ++k) one(x + k, y);
+  }
+#endif
+  for (; x < x2; ++x)
+    for (int y = y1; y < y2; ++y) one(x, y);
+}
 
 SegmentRaster::SegmentRaster(std::uint32_t* pixels, int stride, int width, int height)
     : pixels_(pixels),

@@ -29,4 +29,10 @@ class SegmentRaster {
   std::vector<std::uint32_t> cover_;  // a row's coverage of each pixel, 0 to 255
 };
 
+// A picture kept with x and y swapped (its row r is the target's column originX + r, its column c
+// the target's row originY + c) laid OVER the target's pixels [x1, x2) x [y1, y2), both
+// premultiplied ARGB with strides in pixels. The same pixels as pixman's OVER.
+void blendSwapped(const std::uint32_t* from, int fromStride, int originX, int originY,
+                  std::uint32_t* to, int toStride, int x1, int y1, int x2, int y2);
+
 }  // namespace common::paint
