@@ -16,16 +16,47 @@ constexpr int kSamples = 4;  // heights sampled in a pixel row
 // Coverage in whole numbers: a sample across a whole pixel adds 255, a covered pixel holds 1020.
 constexpr int kWhole = 255;
 
-// source scaled by each pixel's coverage, over the pixel; plain integer lanes the compiler
-// vectorises (the same rounding as scaledPixel and overPixel).
+#if defined(__SSE2__)
+// Each 16-bit channel times its factor / 255, rounded as pixman rounds.
+inline __m128i scale16(__m128i channels, __m128i by) {
+  const __m128i t = _mm_add_epi16(_mm_mullo_epi16(channels, by), _mm_set1_epi16(0x80));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Two pixels' channels (16 bits each) of the source scaled by their coverage, over two
+// destination pixels.
+inline __m128i coverOver2(__m128i source, __m128i cover, __m128i d) {
+  const __m128i lit = scale16(source, cover);
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(lit, 0xFF), 0xFF);
+  return _mm_add_epi16(lit, scale16(d, _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
+}
+#endif
+
+// source scaled by each pixel's coverage, over the pixel, with no branch (the same rounding as
+// scaledPixel and overPixel).
 void blendRow(std::uint32_t* __restrict line, const std::uint32_t* __restrict cover, int count,
               std::uint32_t source) {
+  int c = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time, each channel widened to 16 bits.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i source16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(source)), zero);
+  for (; c + 4 <= count; c += 4) {
+    __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cover + c));
+    a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    auto* at = reinterpret_cast<__m128i*>(line + c);
+    const __m128i d = _mm_loadu_si128(at);
+    const __m128i low = coverOver2(source16, _mm_unpacklo_epi32(a, a), _mm_unpacklo_epi8(d, zero));
+    const __m128i high = coverOver2(source16, _mm_unpackhi_epi32(a, a), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+  }
+#endif
   const std::uint32_t sourceLow = source & 0x00FF00FF, sourceHigh = (source >> 8) & 0x00FF00FF;
   const auto scale = [](std::uint32_t pair, std::uint32_t a) {
     const std::uint32_t t = pair * a + 0x00800080;
     return (((t >> 8) & 0x00FF00FF) + t) >> 8 & 0x00FF00FF;
   };
-  for (int c = 0; c < count; ++c) {
+  for (; c < count; ++c) {
     const std::uint32_t a = cover[c];
     const std::uint32_t low = scale(sourceLow, a), high = scale(sourceHigh, a);
     const std::uint32_t rest = 255 - (high >> 16);
@@ -41,13 +72,8 @@ inline __m128i over4(__m128i s, __m128i d) {
   const __m128i zero = _mm_setzero_si128();
   __m128i rest = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(s, 24));
   rest = _mm_or_si128(rest, _mm_slli_epi32(rest, 16));
-  const __m128i half = _mm_set1_epi16(0x80);
-  const auto scale = [&](__m128i channels, __m128i by) {
-    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(channels, by), half);
-    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-  };
-  const __m128i low = scale(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(rest, rest));
-  const __m128i high = scale(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(rest, rest));
+  const __m128i low = scale16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(rest, rest));
+  const __m128i high = scale16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(rest, rest));
   // A premultiplied channel is at most its alpha, so the sums stay within a byte.
   return _mm_add_epi8(s, _mm_packus_epi16(low, high));
 }
