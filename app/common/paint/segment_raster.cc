@@ -176,8 +176,11 @@ void SegmentRaster::segment(double x0, double y0, double x1, double y1, double w
   const std::uint32_t alpha = colour >> 24;
   const std::uint32_t source = (alpha << 24) | scaledPixel(colour & 0x00FFFFFF, alpha);
   const double right = width_;
+  const bool opaque = alpha == 0xFF;
   for (int row = firstRow; row < lastRow; ++row) {
     int from = width_ + 1, to = -1;
+    // The pixels every sample covers whole: [inner, innerEnd).
+    int inner = 0, innerEnd = width_, hits = 0;
     for (int k = 0; k < kSamples; ++k) {
       const double y = row + (k + 0.5) / kSamples;
       double lo = 0, hi = right;
@@ -202,19 +205,35 @@ void SegmentRaster::segment(double x0, double y0, double x1, double y1, double w
       }
       from = std::min(from, a);
       to = std::max(to, b);
+      inner = std::max(inner, a + 1);
+      innerEnd = std::min(innerEnd, b);
+      ++hits;
     }
     if (to < from) continue;
     std::uint32_t* line = pixels_ + static_cast<std::ptrdiff_t>(row) * stride_;
     const int end = std::min(to, width_ - 1);
     // The running sum first, then one blend with no branch: a clear pixel blends to itself.
     int run = 0;
-    for (int c = from; c <= end; ++c) {
-      run += step_[c];
-      cover_[c] =
-          static_cast<std::uint32_t>(std::min(kSamples * kWhole, part_[c] + run) + 2) / kSamples;
-      part_[c] = step_[c] = 0;
+    const auto blend = [&](int first, int last) {
+      for (int c = first; c < last; ++c) {
+        run += step_[c];
+        cover_[c] =
+            static_cast<std::uint32_t>(std::min(kSamples * kWhole, part_[c] + run) + 2) / kSamples;
+        part_[c] = step_[c] = 0;
+      }
+      if (last > first) blendRow(line + first, cover_.data() + first, last - first, source);
+    };
+    if (opaque && hits == kSamples && innerEnd - inner >= 4) {
+      // Covered whole by an opaque colour: the colour itself. No sample starts or ends inside,
+      // so the running sum holds from the first of them to the last.
+      blend(from, inner);
+      run += step_[inner];
+      step_[inner] = 0;
+      std::fill(line + inner, line + innerEnd, source);
+      blend(innerEnd, end + 1);
+    } else {
+      blend(from, end + 1);
     }
-    if (end >= from) blendRow(line + from, cover_.data() + from, end - from + 1, source);
     // An end on the image's right edge adds only to the slots past it.
     for (int c = end + 1; c <= to; ++c) part_[c] = step_[c] = 0;
   }

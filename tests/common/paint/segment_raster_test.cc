@@ -129,4 +129,36 @@ TEST(SegmentRaster, CoversWhatTheSmoothStrokeCovers) {
     for (int x = 0; x < kW; ++x) ASSERT_EQ(p[y * image.stride() + x], 0u) << x << "," << y;
 }
 
+// An opaque colour's pixels covered whole are the colour itself, taken without a blend; every
+// other pixel keeps its share. The same segment a shade short of opaque goes through the blend
+// everywhere, so each pixel's alpha must be the opaque one's scaled by that shade.
+TEST(SegmentRaster, OpaqueColourCoversAsTheBlendWould) {
+  constexpr int kW = 96, kH = 40;
+  const std::vector<Segment> cases = {
+      {2, 10, 90, 14, 2, 0},         {3.3, 2.7, 80.6, 35.2, 2, 0}, {-20, -5, 110, 50, 3, 0},
+      {4, 30.25, 90, 29.75, 0.6, 0}, {10, 5, 70, 33, 7, 0},        {1, 20, 95, 20, 6, 0},
+      {40.5, 1, 41.5, 39, 9, 0},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Segment& s = cases[i];
+    Image opaque(kW, kH), shade(kW, kH);
+    SegmentRaster(opaque.pixels(), opaque.stride(), kW, kH)
+        .segment(s.x0, s.y0, s.x1, s.y1, s.width, 0xFFFFFFFF);
+    SegmentRaster(shade.pixels(), shade.stride(), kW, kH)
+        .segment(s.x0, s.y0, s.x1, s.y1, s.width, 0xFEFFFFFF);
+    int whole = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const std::uint32_t a = opaque.pixels()[y * opaque.stride() + x] >> 24;
+        const std::uint32_t b = shade.pixels()[y * shade.stride() + x] >> 24;
+        ASSERT_EQ((a * 254 + 127) / 255, b) << x << "," << y;
+        whole += a == 255;
+      }
+    if (s.width >= 2) {
+      EXPECT_GT(whole, 0);
+    }
+  }
+}
+
 }  // namespace
