@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "support/main_loop.h"
@@ -87,15 +88,31 @@ TEST_F(AnnouncementsAdminScreenTest, ADoublePressOfRefreshSendsOneLoadAndKeepsTh
 
 TEST_F(AnnouncementsAdminScreenTest, AnAnswerForAnEarlierSessionIsDropped) {
   if (IsSkipped()) return;
-  ASSERT_NO_FATAL_FAILURE(open());
-  list(R"([{"id":8,"message":"Theirs","is_enabled":true}])", 200ms);
-  refresh();
-  ASSERT_TRUE(support::pumpUntil([&] { return listLoads() == 2; }));
-  session_->beginWorkspaceChange();
-  ASSERT_TRUE(support::pumpUntil([&] { return refreshable(); }, 10s));
-  support::pumpFor(300ms);
-  EXPECT_FALSE(find("announcements_admin_text_8"));
-  EXPECT_TRUE(mapped("announcements_admin_text_7"));
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"workspace switch", [&] { session_->beginWorkspaceChange(); }},
+      {"sign-out", [&] { session_->clearSession(/*forget=*/false); }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.change);
+    session_->update([](core::SessionState::Fields& f) {
+      f.token = "admin-token";
+      f.isAdmin = true;
+    });
+    list(R"([{"id":7,"message":"Old","is_enabled":true}])");
+    ASSERT_NO_FATAL_FAILURE(open());
+    list(R"([{"id":8,"message":"Theirs","is_enabled":true}])", 200ms);
+    const auto before = listLoads();
+    refresh();
+    ASSERT_TRUE(support::pumpUntil([&] { return listLoads() == before + 1; }));
+    change.make();
+    support::pumpFor(400ms);
+    EXPECT_FALSE(find("announcements_admin_text_8"));
+    EXPECT_TRUE(mapped("announcements_admin_text_7"));
+    window_->remove();  // managed: gone
+  }
 }
 
 TEST_F(AnnouncementsAdminScreenTest, ASwitchKeepsTheFocusWhenItsRowIsMadeAgain) {

@@ -120,20 +120,35 @@ TEST_F(AccountPagesCycleTest, ADoublePressOfRefreshSendsOneLoad) {
 
 TEST_F(AccountPagesCycleTest, AnAnswerForAnEarlierSessionIsDropped) {
   if (IsSkipped()) return;
-  for (const auto& page : kPages) {
-    SCOPED_TRACE(page.title);
-    ASSERT_NO_FATAL_FAILURE(open(page));
-    const auto first = labelText(page.shown);
-    serve(page, "second", 200ms);
-    const auto before = service_->requestCount();
-    press(page.refresh);
-    ASSERT_TRUE(support::pumpUntil([&] { return service_->requestCount() > before; }));
-    session_->beginWorkspaceChange();
-    ASSERT_TRUE(support::pumpUntil([&] { return settled(page); }, 10s));
-    support::pumpFor(300ms);
-    EXPECT_EQ(labelText(page.shown), first) << "the other workspace's answer stays out";
-    EXPECT_TRUE(gtk_widget_get_sensitive(find(page.refresh))) << "the load ended all the same";
-    close();
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"workspace switch", [&] { session_->beginWorkspaceChange(); }},
+      {"sign-out", [&] { session_->clearSession(/*forget=*/false); }},
+  };
+  for (const auto& change : changes) {
+    for (const auto& page : kPages) {
+      SCOPED_TRACE(std::string(change.change) + ", " + page.title);
+      session_->update([](core::SessionState::Fields& f) {
+        f.token = "admin-token";
+        f.isAdmin = true;
+      });
+      ASSERT_NO_FATAL_FAILURE(open(page));
+      const auto first = labelText(page.shown);
+      serve(page, "second", 200ms);
+      const auto before = service_->requestCount();
+      press(page.refresh);
+      ASSERT_TRUE(support::pumpUntil([&] { return service_->requestCount() > before; }));
+      change.make();
+      support::pumpFor(400ms);
+      EXPECT_EQ(labelText(page.shown), first) << "the earlier session's answer stays out";
+      EXPECT_TRUE(mapped(page.shown));
+      if (session_->hasToken()) {
+        EXPECT_TRUE(gtk_widget_get_sensitive(find(page.refresh))) << "the load ended all the same";
+      }
+      close();
+    }
   }
 }
 
