@@ -65,6 +65,7 @@ class AnnouncementsAdminTest : public support::SessionServiceTest {
                                    const platform::Failure&) { failed_.emplace_back(action.en); },
                   .told = [this](const texts::TextRow& text) { told_.emplace_back(text.en); },
                   .published = [this] { ++published_; }});
+    state->start();
     EXPECT_TRUE(
         support::pumpUntil([&] { return !state->listLoading() && !state->speedLoading(); }));
     return state;

@@ -73,7 +73,9 @@ AnnouncementsAdminState::AnnouncementsAdminState(core::SessionApi api, Hooks hoo
                      rows_.clear();
                    else
                      fail(t::kFetchError, failure);
-                 }}) {
+                 }}) {}
+
+void AnnouncementsAdminState::start() {
   refresh();
   loadSpeed();
 }
@@ -93,11 +95,13 @@ void AnnouncementsAdminState::refresh() {
   core::ApiRequest request;
   request.path = announcementsPath(forCompany());
   request.shape = core::BodyShape::Any;
+  listBusy_ = true;
+  changed_.notify();
   list_.fetch<std::vector<AnnouncementRow>>(
       std::move(request), [](nlohmann::json&& body) { return readAnnouncementRows(body); },
       [this](std::vector<AnnouncementRow> rows) { rows_ = std::move(rows); });
   list_.whenNewestEnds([this] {
-    listLoading_ = false;
+    listLoading_ = listBusy_ = false;
     changed_.notify();
   });
 }

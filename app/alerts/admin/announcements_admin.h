@@ -49,7 +49,6 @@ class AnnouncementsAdminState {
     std::function<void()> published;  // the message went out: the field empties
   };
 
-  // Loads the list and the speed at once, neither waiting for the other.
   AnnouncementsAdminState(core::SessionApi api, Hooks hooks);
   ~AnnouncementsAdminState();
   AnnouncementsAdminState(const AnnouncementsAdminState&) = delete;
@@ -57,12 +56,17 @@ class AnnouncementsAdminState {
 
   bool forCompany() const;
   const std::vector<AnnouncementRow>& rows() const { return rows_; }
+  // The first list load; a refresh keeps the rows shown and shows no indicator.
   bool listLoading() const { return listLoading_; }
+  // Any list load, a refresh's too.
+  bool listBusy() const { return listBusy_; }
   bool publishing() const { return publishing_; }
   double speed() const { return speed_; }
   bool speedLoading() const { return speedLoading_; }
   bool speedSaving() const { return speedSaving_; }
 
+  // Loads the list and the speed at once, neither waiting for the other.
+  void start();
   // The list again; the rows shown stay until the answer.
   void refresh();
   // Moves the slider only; nothing is sent.
@@ -83,7 +87,7 @@ class AnnouncementsAdminState {
 
   Hooks hooks_;
   std::vector<AnnouncementRow> rows_;
-  bool listLoading_ = true, publishing_ = false;
+  bool listLoading_ = true, listBusy_ = false, publishing_ = false;
   double speed_ = kDefaultTickerSpeed;
   bool speedLoading_ = true, speedSaving_ = false;
   common::ChangeNotifier changed_;

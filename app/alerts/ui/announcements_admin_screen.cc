@@ -7,8 +7,6 @@
 #include "alerts/admin/announcements_admin_texts.h"
 #include "alerts/ui/alert_sound_settings_screen.h"
 #include "common/texts/error_localizer.h"
-#include "common/ui/controls/showing_viewport.h"
-#include "common/ui/shell/page_header.h"
 #include "core/session/session_api.h"
 
 namespace alerts::ui {
@@ -39,25 +37,22 @@ void buttonLine(Gtk::Button& button, Gtk::Box& line, Gtk::Image& icon, const cha
 AnnouncementsAdminScreen::AnnouncementsAdminScreen(common::ui::AppScope& scope,
                                                    std::function<void()> onBack,
                                                    std::optional<core::ApiClient> client)
-    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
+    : ServerPage(common::ui::localizationsOf(scope),
+                 {.name = "announcements_admin",
+                  .title = std::string(common::ui::localizationsOf(scope).text(t::kTitle)),
+                  .onBack = std::move(onBack),
+                  .refreshName = "announcements_admin_refresh",
+                  .refreshLabel = std::string(common::ui::localizationsOf(scope).text(t::kRefresh)),
+                  .columnSpacing = 8,
+                  .bodyName = "announcements_admin_list",
+                  .bodyBorder = 0,
+                  .bodySpacing = 0,
+                  .bodyExpands = false}),
       scope_(scope),
-      header_("announcements_admin", std::move(onBack)),
       slider_(
           Gtk::Adjustment::create(kDefaultTickerSpeed, kMinTickerSpeed, kMaxTickerSpeed, 5, 5, 0)) {
-  set_name("announcements_admin");
-  set_hexpand(true);
-  set_vexpand(true);
   const auto& texts = common::ui::localizationsOf(scope_);
-  header_.setTitle(std::string(texts.text(t::kTitle)), texts);
-  common::ui::packRefreshButton(header_, refresh_, "announcements_admin_refresh",
-                                std::string(texts.text(t::kRefresh)),
-                                [this] { state_->refresh(); });
-  pack_start(header_, Gtk::PACK_SHRINK);
-  scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroller_.set_vexpand(true);
-  column_.set_border_width(12);
-  common::ui::addScrolled(scroller_, column_);
-  pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
+  auto& column_ = column();
 
   auto* heading = Gtk::make_managed<Gtk::Label>();
   heading->set_name("announcements_admin_speed_heading");
@@ -120,10 +115,7 @@ AnnouncementsAdminScreen::AnnouncementsAdminScreen(common::ui::AppScope& scope,
   share_.signal_clicked().connect([this] { state_->publish(message_.get_buffer()->get_text()); });
   column_.pack_start(share_, Gtk::PACK_SHRINK);
   column_.pack_start(listLoading_, Gtk::PACK_SHRINK);
-  list_.set_name("announcements_admin_list");
-  column_.pack_start(list_, Gtk::PACK_SHRINK);
 
-  show_all();
   auto api = client ? core::SessionApi(scope_.states.session, *client)
                     : core::SessionApi(scope_.states.session);
   state_ = std::make_unique<AnnouncementsAdminState>(
@@ -141,8 +133,21 @@ AnnouncementsAdminScreen::AnnouncementsAdminScreen(common::ui::AppScope& scope,
                                     std::string(common::ui::localizationsOf(scope_).text(text)));
               },
           .published = [this] { message_.get_buffer()->set_text(""); }});
-  changes_ = state_->observe([this] { render(); });
-  render();
+  begin({.reload =
+             [this] {
+               if (std::exchange(started_, true))
+                 state_->refresh();
+               else
+                 state_->start();
+             },
+         .busy = [this] { return state_->listBusy(); },
+         .observe =
+             [this](std::function<void()> rebuild) {
+               return state_->observe([this, rebuild = std::move(rebuild)] {
+                 render();
+                 rebuild();
+               });
+             }});
 }
 
 AnnouncementsAdminScreen::~AnnouncementsAdminScreen() = default;
@@ -166,47 +171,45 @@ void AnnouncementsAdminScreen::render() {
   shareIcon_.set_visible(!state_->publishing());
   share_.set_sensitive(!state_->publishing());
   listLoading_.setBusy(state_->listLoading());
-  list_.set_visible(!state_->listLoading());
   rendering_ = false;
-  if (state_->rows() != shownRows_) listRebuild_.schedule();
 }
 
-void AnnouncementsAdminScreen::rebuildList() {
-  cards::ui::keepingFocus(*this, [this] {
-    for (auto* child : list_.get_children()) list_.remove(*child);
-    shownRows_ = state_->rows();
-    std::size_t index = 0;
-    for (const auto& row : shownRows_) {
-      const auto suffix = row.id ? std::to_string(*row.id) : "row" + std::to_string(index);
-      ++index;
-      auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
-      line->set_border_width(6);
-      auto* text = managedLabel("announcements_admin_text_" + suffix, row.message);
-      text->set_hexpand(true);
-      auto* control = Gtk::make_managed<Gtk::Switch>();
-      control->set_name("announcements_admin_enabled_" + suffix);
-      control->set_valign(Gtk::ALIGN_CENTER);
-      rendering_ = true;
-      control->set_active(row.enabled);
-      rendering_ = false;
-      control->get_accessible()->set_name(row.message);
-      // The switch shows the server's word: a tap asks, and the answer (or the failure) makes
-      // the rows again from what the server holds.
-      control->signal_state_set().connect(
-          [this, id = row.id](bool on) {
-            if (rendering_) return false;
-            shownRows_.clear();
-            if (id) state_->setEnabled(*id, on);
-            return true;
-          },
-          false);
-      line->pack_start(*text, Gtk::PACK_EXPAND_WIDGET);
-      line->pack_start(*control, Gtk::PACK_SHRINK);
-      list_.pack_start(*line, Gtk::PACK_SHRINK);
-      list_.pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
-    }
-    list_.show_all();
-  });
+void AnnouncementsAdminScreen::buildBody(Gtk::Box& list) {
+  list.set_visible(!state_->listLoading());
+  if (shownRows_ == state_->rows()) return;
+  for (auto* child : list.get_children()) list.remove(*child);
+  shownRows_ = state_->rows();
+  std::size_t index = 0;
+  for (const auto& row : *shownRows_) {
+    const auto suffix = row.id ? std::to_string(*row.id) : "row" + std::to_string(index);
+    ++index;
+    auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
+    line->set_border_width(6);
+    auto* text = managedLabel("announcements_admin_text_" + suffix, row.message);
+    text->set_hexpand(true);
+    auto* control = Gtk::make_managed<Gtk::Switch>();
+    control->set_name("announcements_admin_enabled_" + suffix);
+    control->set_valign(Gtk::ALIGN_CENTER);
+    rendering_ = true;
+    control->set_active(row.enabled);
+    rendering_ = false;
+    control->get_accessible()->set_name(row.message);
+    // The switch shows the server's word: a tap asks, and the answer (or the failure) makes
+    // the rows again from what the server holds.
+    control->signal_state_set().connect(
+        [this, id = row.id](bool on) {
+          if (rendering_) return false;
+          shownRows_.reset();
+          if (id) state_->setEnabled(*id, on);
+          return true;
+        },
+        false);
+    line->pack_start(*text, Gtk::PACK_EXPAND_WIDGET);
+    line->pack_start(*control, Gtk::PACK_SHRINK);
+    list.pack_start(*line, Gtk::PACK_SHRINK);
+    list.pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
+  }
+  list.show_all();
 }
 
 }  // namespace alerts::ui

@@ -1,7 +1,8 @@
 #pragma once
 // The Announcements page: the dashboard bar's scroll speed with its Save, the new announcement
-// with Share, and the list of announcements with a switch each. The list is made again only
-// when its rows change, keeping the focus on the row the member was on.
+// with Share, and the list of announcements with a switch each. The form stands above the
+// page's body and is never made again, so typed text outlives a Refresh; the list is the body,
+// made again only when its rows change, keeping the focus on the row the member was on.
 
 #include <functional>
 #include <memory>
@@ -12,14 +13,13 @@
 
 #include "alerts/admin/announcements_admin.h"
 #include "cards/ui/busy_indicator.h"
-#include "cards/ui/card_rebuild.h"
+#include "cards/ui/server_page.h"
 #include "common/ui/shell/app_scope.h"
-#include "common/ui/shell/page_header.h"
 #include "core/rest/api_client.h"
 
 namespace alerts::ui {
 
-class AnnouncementsAdminScreen : public Gtk::Box {
+class AnnouncementsAdminScreen : public cards::ui::ServerPage {
  public:
   static constexpr int kMaxMessageChars = 500;
 
@@ -31,14 +31,11 @@ class AnnouncementsAdminScreen : public Gtk::Box {
 
  private:
   void render();
-  void rebuildList();
+  void buildBody(Gtk::Box& list) override;
   std::string speedText() const;
 
   common::ui::AppScope& scope_;
-  common::ui::PageHeader header_;
-  Gtk::Button refresh_;
-  Gtk::ScrolledWindow scroller_;
-  Gtk::Box column_{Gtk::ORIENTATION_VERTICAL, 8};
+  bool started_ = false;  // the first load asks for the speed too
   cards::ui::BusyIndicator speedLoading_{"announcements_admin_speed_loading", 24};
   Gtk::Box speedBox_{Gtk::ORIENTATION_VERTICAL, 4};
   Gtk::Scale slider_;
@@ -55,12 +52,9 @@ class AnnouncementsAdminScreen : public Gtk::Box {
   Gtk::Image shareIcon_;
   cards::ui::BusyIndicator publishing_{"announcements_admin_publishing", 16};
   cards::ui::BusyIndicator listLoading_{"announcements_admin_list_loading", 24};
-  Gtk::Box list_{Gtk::ORIENTATION_VERTICAL, 0};
-  std::vector<AnnouncementRow> shownRows_;
+  std::optional<std::vector<AnnouncementRow>> shownRows_;
   bool rendering_ = false;  // widget updates made by render() are no choices
   std::unique_ptr<AnnouncementsAdminState> state_;
-  cards::ui::DeferredRebuild listRebuild_{[this] { rebuildList(); }};
-  common::Subscription changes_;
 };
 
 }  // namespace alerts::ui

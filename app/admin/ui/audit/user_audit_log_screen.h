@@ -15,19 +15,16 @@
 #include "admin/users/search_pause.h"
 #include "cards/card_load.h"
 #include "cards/load_cycle.h"
-#include "cards/ui/busy_indicator.h"
-#include "cards/ui/page_start.h"
-#include "common/ui/controls/page_bar.h"
+#include "cards/ui/server_page.h"
 #include "common/ui/controls/search_line.h"
 #include "common/ui/shell/app_scope.h"
-#include "common/ui/shell/page_header.h"
 #include "core/rest/api_client.h"
 
 namespace admin::ui {
 
 // The platform's whole trail, searched on the server (300 ms after the typing rests) and
 // opened from the Systems menu, is the same page without a user and with a search field.
-class UserAuditLogScreen : public Gtk::Box {
+class UserAuditLogScreen : public cards::ui::ServerPage {
  public:
   UserAuditLogScreen(common::ui::AppScope& scope, std::int64_t userId, std::string email,
                      std::function<void()> onBack,
@@ -42,25 +39,25 @@ class UserAuditLogScreen : public Gtk::Box {
                      std::optional<core::ApiClient> client);
 
  private:
-  void build(const std::string& email, std::optional<core::ApiClient> client);
+  UserAuditLogScreen(common::ui::AppScope& scope, std::int64_t userId, bool trail,
+                     const std::string& email, std::function<void()> onBack,
+                     std::optional<core::ApiClient> client);
   void load(std::int64_t page);
-  void render();
+  void buildBody(Gtk::Box& body) override;
+  cards::ui::FocusReturn focusReturn() override;
+  Gtk::Widget* rows();
+  Gtk::Widget* pager();
 
   common::ui::AppScope& scope_;
   std::int64_t userId_;
-  common::ui::PageHeader header_;
   bool trail_ = false;
-  Gtk::Button refresh_;
   Gtk::Label heading_;
-  cards::ui::BusyIndicator spinner_{"user_audit_log_loading", 32};
-  Gtk::ScrolledWindow scroller_;
-  std::unique_ptr<Gtk::Box> list_;
-  common::ui::PageBar* pager_ = nullptr;
   AuditPage shown_;
   bool busy_ = true;
+  // The pager's button pressed: it goes while the load runs and takes the focus back after.
+  cards::ui::FocusHold stepped_;
   cards::CardStatus status_;
   std::unique_ptr<cards::LoadCycle> cycle_;
-  cards::ui::PageStart start_;
   common::ui::SearchLine* search_ = nullptr;  // the trail's only
   std::unique_ptr<SearchPause> searchPause_;
 };

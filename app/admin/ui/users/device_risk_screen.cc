@@ -6,10 +6,10 @@
 #include "account/ui/area/account_area_widgets.h"
 #include "admin/ui/entry_row.h"
 #include "admin/users/users_admin_texts.h"
+#include "cards/ui/busy_indicator.h"
 #include "common/texts/app_localizations.h"
 #include "common/texts/error_localizer.h"
 #include "common/ui/colours/widget_colours.h"
-#include "common/ui/controls/showing_viewport.h"
 #include "core/session/session_api.h"
 #include "core/session/session_state.h"
 
@@ -71,27 +71,17 @@ const texts::TextRow& captionOf(DeviceField field) {
 DeviceRiskScreen::DeviceRiskScreen(common::ui::AppScope& scope, std::int64_t userId,
                                    std::string email, std::function<void()> onBack,
                                    std::optional<core::ApiClient> client)
-    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
+    : ServerPage(common::ui::localizationsOf(scope),
+                 {.name = "device_risk",
+                  .title = std::string(common::ui::localizationsOf(scope).text(t::kTitle)),
+                  .onBack = std::move(onBack),
+                  .refreshName = "device_risk_refresh",
+                  .refreshLabel =
+                      std::string(common::ui::localizationsOf(scope).text(users_texts::kRefresh)),
+                  .columnBorder = 0}),
       scope_(scope),
       userId_(userId),
-      email_(std::move(email)),
-      header_("device_risk", std::move(onBack)) {
-  set_name("device_risk");
-  set_hexpand(true);
-  set_vexpand(true);
-  const auto& texts = common::ui::localizationsOf(scope_);
-  header_.setTitle(std::string(texts.text(t::kTitle)), texts);
-  common::ui::packRefreshButton(header_, refresh_, "device_risk_refresh",
-                                std::string(texts.text(users_texts::kRefresh)), [this] { load(); });
-  pack_start(header_, Gtk::PACK_SHRINK);
-  spinner_.set_halign(Gtk::ALIGN_CENTER);
-  spinner_.set_valign(Gtk::ALIGN_CENTER);
-  spinner_.set_vexpand(true);
-  pack_start(spinner_, Gtk::PACK_EXPAND_WIDGET);
-  scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroller_.set_vexpand(true);
-  pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
-  show_all();
+      email_(std::move(email)) {
   auto api = client ? core::SessionApi(scope_.states.session, *client)
                     : core::SessionApi(scope_.states.session);
   cycle_ = std::make_unique<cards::LoadCycle>(
@@ -101,8 +91,7 @@ DeviceRiskScreen::DeviceRiskScreen(common::ui::AppScope& scope, std::int64_t use
         account::ui::showAreaMessage(scope_, std::string(words.text(t::kFetchError)) + ": " +
                                                  texts::localizeErrorMessage(words, failure));
       }});
-  render();
-  start_.afterFirstFrame([this] { load(); });
+  begin({.reload = [this] { load(); }, .busy = [this] { return busy_; }});
 }
 
 DeviceRiskScreen::~DeviceRiskScreen() = default;
@@ -111,7 +100,7 @@ void DeviceRiskScreen::load() {
   // Without a session the page keeps what it shows.
   if (!cycle_->signedIn()) return;
   busy_ = true;
-  render();
+  rebuildNow();
   core::ApiRequest request;
   request.path = "/admin/users/" + std::to_string(userId_) + "/device-risk";
   request.query["timezone"] = scope_.states.session.fields().timeZone;
@@ -124,27 +113,31 @@ void DeviceRiskScreen::load() {
       [this](DeviceRiskAnswer answer) { answer_ = std::move(answer); });
   cycle_->whenNewestEnds([this] {
     busy_ = false;
-    render();
+    scheduleRebuild();
   });
 }
 
-void DeviceRiskScreen::render() {
-  spinner_.setBusy(busy_);
-  refresh_.set_sensitive(!busy_);
-  scroller_.set_visible(!busy_);
-  if (busy_) return;
+void DeviceRiskScreen::buildBody(Gtk::Box& body) {
+  for (auto* child : body.get_children()) body.remove(*child);  // managed: gone
+  if (busy_) {
+    auto* spinner = cards::ui::busyIndicator("device_risk_loading", 32);
+    spinner->set_halign(Gtk::ALIGN_CENTER);
+    spinner->set_valign(Gtk::ALIGN_CENTER);
+    spinner->set_vexpand(true);
+    body.pack_start(*spinner, Gtk::PACK_EXPAND_WIDGET);
+    body.show_all();
+    return;
+  }
   const auto language = common::ui::localizationsOf(scope_).language();
   const auto say = [language](const texts::TextRow& row) {
     return std::string(row.form(language));
   };
-  if (content_) common::ui::removeScrolled(scroller_);
-  content_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 12);
-  content_->set_border_width(16);
+  auto* content = &body;
 
   auto* heading = label("device_risk_email", email_);
   heading->get_style_context()->add_class("title");
   heading->set_markup("<b>" + Glib::Markup::escape_text(email_) + "</b>");
-  content_->pack_start(*heading, Gtk::PACK_SHRINK);
+  content->pack_start(*heading, Gtk::PACK_SHRINK);
 
   const auto level = riskLevelOf(answer_.level);
   auto* summary = Gtk::make_managed<Gtk::Frame>();
@@ -163,13 +156,13 @@ void DeviceRiskScreen::render() {
       Gtk::PACK_SHRINK);
   summaryRow->pack_start(*summaryText, Gtk::PACK_EXPAND_WIDGET);
   summary->add(*summaryRow);
-  content_->pack_start(*summary, Gtk::PACK_SHRINK);
+  content->pack_start(*summary, Gtk::PACK_SHRINK);
 
   if (answer_.devices.empty()) {
     auto* none = label("device_risk_no_activity", say(t::kNoActivity));
     none->set_halign(Gtk::ALIGN_CENTER);
     none->set_justify(Gtk::JUSTIFY_CENTER);
-    content_->pack_start(*none, Gtk::PACK_SHRINK);
+    content->pack_start(*none, Gtk::PACK_SHRINK);
   }
   std::size_t index = 0;
   for (const auto& device : answer_.devices) {
@@ -225,11 +218,10 @@ void DeviceRiskScreen::render() {
       body->pack_start(*line, Gtk::PACK_SHRINK);
     }
     card->add(*body);
-    content_->pack_start(*card, Gtk::PACK_SHRINK);
+    content->pack_start(*card, Gtk::PACK_SHRINK);
     ++index;
   }
-  common::ui::addScrolled(scroller_, *content_);
-  scroller_.show_all();
+  body.show_all();
 }
 
 }  // namespace admin::ui

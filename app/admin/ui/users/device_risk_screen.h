@@ -14,15 +14,13 @@
 #include "admin/users/device_risk.h"
 #include "cards/card_load.h"
 #include "cards/load_cycle.h"
-#include "cards/ui/busy_indicator.h"
-#include "cards/ui/page_start.h"
+#include "cards/ui/server_page.h"
 #include "common/ui/shell/app_scope.h"
-#include "common/ui/shell/page_header.h"
 #include "core/rest/api_client.h"
 
 namespace admin::ui {
 
-class DeviceRiskScreen : public Gtk::Box {
+class DeviceRiskScreen : public cards::ui::ServerPage {
  public:
   DeviceRiskScreen(common::ui::AppScope& scope, std::int64_t userId, std::string email,
                    std::function<void()> onBack,
@@ -33,21 +31,15 @@ class DeviceRiskScreen : public Gtk::Box {
 
  private:
   void load();
-  void render();
+  void buildBody(Gtk::Box& body) override;
 
   common::ui::AppScope& scope_;
   std::int64_t userId_;
   std::string email_;
-  common::ui::PageHeader header_;
-  Gtk::Button refresh_;
-  cards::ui::BusyIndicator spinner_{"device_risk_loading", 32};
-  Gtk::ScrolledWindow scroller_;
-  std::unique_ptr<Gtk::Box> content_;
   DeviceRiskAnswer answer_;
   bool busy_ = true;
   cards::CardStatus status_;
   std::unique_ptr<cards::LoadCycle> cycle_;
-  cards::ui::PageStart start_;
 };
 
 }  // namespace admin::ui

@@ -6,11 +6,13 @@
 #include "admin/systems/systems_texts.h"
 #include "admin/ui/entry_row.h"
 #include "admin/users/user_devices_texts.h"
+#include "cards/ui/busy_indicator.h"
+#include "cards/ui/card_rebuild.h"
 #include "common/json_fields.h"
 #include "common/texts/app_localizations.h"
 #include "common/texts/error_localizer.h"
 #include "common/ui/colours/widget_colours.h"
-#include "common/ui/controls/showing_viewport.h"
+#include "common/ui/controls/page_bar.h"
 #include "core/session/session_api.h"
 #include "core/session/session_state.h"
 
@@ -64,19 +66,21 @@ Gtk::Button* statCard(const std::string& name, const std::string& number, const 
 
 UserDevicesScreen::UserDevicesScreen(common::ui::AppScope& scope, std::function<void()> onBack,
                                      std::optional<core::ApiClient> client)
-    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
-      scope_(scope),
-      header_("user_devices", std::move(onBack)) {
-  set_name("user_devices");
-  set_hexpand(true);
-  set_vexpand(true);
+    : ServerPage(common::ui::localizationsOf(scope),
+                 {.name = "user_devices",
+                  .title = std::string(common::ui::localizationsOf(scope).text(t::kTitle)),
+                  .onBack = std::move(onBack),
+                  .refreshName = "user_devices_refresh",
+                  .refreshLabel = std::string(common::ui::localizationsOf(scope).text(t::kRefresh)),
+                  .columnBorder = 0,
+                  .bodyBorder = 0,
+                  .bodySpacing = 0}),
+      scope_(scope) {
   const auto& texts = common::ui::localizationsOf(scope_);
   const auto say = [&texts](const texts::TextRow& row) { return std::string(texts.text(row)); };
-  header_.setTitle(say(t::kTitle), texts);
-  common::ui::packRefreshButton(header_, refresh_, "user_devices_refresh", say(t::kRefresh),
-                                [this] { state_->load(); });
-  pack_start(header_, Gtk::PACK_SHRINK);
-  pack_start(summaryHolder_, Gtk::PACK_SHRINK);
+  column().pack_start(summaryHolder_, Gtk::PACK_SHRINK);
+  // Shown only by the answer, whatever shows the page around it.
+  summaryHolder_.set_no_show_all(true);
 
   // Its clear empties only the search text: the chosen filters stay.
   search_ = Gtk::make_managed<common::ui::SearchLine>(
@@ -86,26 +90,7 @@ UserDevicesScreen::UserDevicesScreen(common::ui::AppScope& scope, std::function<
                                   .clearText = say(t::kClearFilters),
                                   .clearIcon = "edit-clear-symbolic"});
   search_->set_border_width(16);
-  pack_start(*search_, Gtk::PACK_SHRINK);
-
-  spinner_.set_halign(Gtk::ALIGN_CENTER);
-  spinner_.set_valign(Gtk::ALIGN_CENTER);
-  spinner_.set_vexpand(true);
-  pack_start(spinner_, Gtk::PACK_EXPAND_WIDGET);
-  scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroller_.set_vexpand(true);
-  pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
-  pager_ = Gtk::make_managed<common::ui::PageBar>(
-      common::ui::PageBarSetup{
-          .prefix = "user_devices", .previous = say(t::kPrevious), .next = say(t::kNext)},
-      [this] { state_->load(state_->page() - 1); }, [this] { state_->load(state_->page() + 1); });
-  pager_->set_halign(Gtk::ALIGN_CENTER);
-  pager_->set_border_width(8);
-  pack_start(*pager_, Gtk::PACK_SHRINK);
-  show_all();
-  // Shown only by the answer, whatever shows the page around them.
-  pager_->set_no_show_all(true);
-  summaryHolder_.set_no_show_all(true);
+  column().pack_start(*search_, Gtk::PACK_SHRINK);
 
   auto api = client ? core::SessionApi(scope_.states.session, *client)
                     : core::SessionApi(scope_.states.session);
@@ -119,41 +104,68 @@ UserDevicesScreen::UserDevicesScreen(common::ui::AppScope& scope, std::function<
   search_->entry().signal_changed().connect([this] {
     if (!silenced_) state_->setSearch(search_->entry().get_text());
   });
-  watching_ = state_->observe([this] { render(); });
-  render();
-  start_.afterFirstFrame([this] { state_->start(); });
+  begin({.reload = [this] { state_->load(); },
+         .busy = [this] { return state_->busy(); },
+         .observe = [this](auto listener) { return state_->observe(std::move(listener)); }});
 }
 
 UserDevicesScreen::~UserDevicesScreen() = default;
 
-void UserDevicesScreen::render() {
-  const auto& state = *state_;
-  const bool busy = state.busy();
-  const bool rows = !state.rows().empty();
-  refresh_.set_sensitive(!busy);
-  spinner_.setBusy(busy && !rows);
-  // During a reload the rows stay on screen.
-  scroller_.set_visible(rows || !busy);
-  pager_->set_visible(pagerShown(state.total()));
-  const auto& texts = common::ui::localizationsOf(scope_);
-  pager_->showPage(std::string(texts.text(t::kPage)) + " " + std::to_string(state.page()),
-                   !busy && hasPreviousPage(state.page()),
-                   !busy && hasNextPage(state.page(), state.total()));
-  renderSummary();
-  renderRows();
+cards::ui::FocusReturn UserDevicesScreen::focusReturn() {
+  auto how = ServerPage::focusReturn();
+  // The held focus waits for the answer's controls.
+  if (!state_->busy()) how.held = &stepped_;
+  return how;
 }
 
-void UserDevicesScreen::renderSummary() {
+void UserDevicesScreen::buildBody(Gtk::Box& body) {
+  // A chip or card that had the focus keeps it across its rebuild.
+  cards::ui::keepingFocus(summaryHolder_, [this] { buildSummary(); });
+  for (auto* child : body.get_children()) body.remove(*child);  // managed: gone
+  const auto& state = *state_;
+  // During a reload the rows stay on screen.
+  if (state.busy() && state.rows().empty()) {
+    auto* spinner = cards::ui::busyIndicator("user_devices_loading", 32);
+    spinner->set_halign(Gtk::ALIGN_CENTER);
+    spinner->set_valign(Gtk::ALIGN_CENTER);
+    spinner->set_vexpand(true);
+    body.pack_start(*spinner, Gtk::PACK_EXPAND_WIDGET);
+  } else {
+    body.pack_start(*rows(), Gtk::PACK_EXPAND_WIDGET);
+  }
+  if (pagerShown(state.total())) body.pack_start(*pager(), Gtk::PACK_SHRINK);
+  body.show_all();
+}
+
+Gtk::Widget* UserDevicesScreen::pager() {
+  const auto& state = *state_;
+  const bool busy = state.busy();
+  const auto& texts = common::ui::localizationsOf(scope_);
+  const auto say = [&texts](const texts::TextRow& row) { return std::string(texts.text(row)); };
+  auto* pager = Gtk::make_managed<common::ui::PageBar>(
+      common::ui::PageBarSetup{
+          .prefix = "user_devices", .previous = say(t::kPrevious), .next = say(t::kNext)},
+      [this] {
+        stepped_.take(body());
+        state_->load(state_->page() - 1);
+      },
+      [this] {
+        stepped_.take(body());
+        state_->load(state_->page() + 1);
+      });
+  pager->set_halign(Gtk::ALIGN_CENTER);
+  pager->set_border_width(8);
+  pager->showPage(say(t::kPage) + " " + std::to_string(state.page()),
+                  !busy && hasPreviousPage(state.page()),
+                  !busy && hasNextPage(state.page(), state.total()));
+  return pager;
+}
+
+void UserDevicesScreen::buildSummary() {
   const auto& state = *state_;
   const auto key = std::tuple(state.pageVersion(), state.filters(), state.unfiltered());
   if (shownSummary_ == key) return;
   shownSummary_ = key;
-  // A chip or card that had the focus keeps it across the rebuild.
-  std::string focused;
-  if (summary_)
-    if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel()))
-      if (auto* widget = window->get_focus(); widget && widget->is_ancestor(*summary_))
-        focused = widget->get_name();
   if (summary_) summaryHolder_.remove(*summary_);
   summary_.reset();
   summaryHolder_.set_visible(state.summary().has_value());
@@ -210,37 +222,21 @@ void UserDevicesScreen::renderSummary() {
   summary_->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
   summaryHolder_.pack_start(*summary_, Gtk::PACK_SHRINK);
   summary_->show_all();
-  if (focused.empty()) return;
-  // Depth first through the new summary for the widget of the same name.
-  std::function<bool(Gtk::Widget&)> refocus = [&](Gtk::Widget& widget) {
-    if (widget.get_name() == focused && widget.get_can_focus()) {
-      widget.grab_focus();
-      return true;
-    }
-    if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
-      for (auto* child : container->get_children())
-        if (refocus(*child)) return true;
-    return false;
-  };
-  refocus(*summary_);
 }
 
-void UserDevicesScreen::renderRows() {
+Gtk::Widget* UserDevicesScreen::rows() {
   const auto& state = *state_;
-  if (state.busy() || shownRows_ == state.pageVersion()) return;
-  shownRows_ = state.pageVersion();
   const auto& texts = common::ui::localizationsOf(scope_);
-  if (list_) common::ui::removeScrolled(scroller_);
-  list_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
-  list_->set_name("user_devices_list");
+  auto* list = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  list->set_name("user_devices_list");
   std::size_t index = 0;
   for (const auto& row : state.rows()) {
     const auto suffix = std::to_string(index);
-    if (index++ > 0) list_->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
+    if (index++ > 0) list->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
     auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
     line->set_name("user_devices_row_" + suffix);
     line->set_border_width(10);
-    list_->pack_start(*line, Gtk::PACK_SHRINK);
+    list->pack_start(*line, Gtk::PACK_SHRINK);
     // An element that is no object is an empty entry.
     if (!row.shown) continue;
     auto* icon = Gtk::make_managed<Gtk::Image>();
@@ -264,10 +260,9 @@ void UserDevicesScreen::renderRows() {
     empty->set_name("user_devices_empty");
     empty->set_vexpand(true);
     empty->set_valign(Gtk::ALIGN_CENTER);
-    list_->pack_start(*empty, Gtk::PACK_EXPAND_WIDGET);
+    list->pack_start(*empty, Gtk::PACK_EXPAND_WIDGET);
   }
-  common::ui::addScrolled(scroller_, *list_);
-  scroller_.show_all();
+  return list;
 }
 
 ReportingMenu::ReportingMenu(common::ui::AppScope& scope, std::function<void()> onBack)

@@ -13,10 +13,7 @@
 #include <gtkmm.h>
 
 #include "admin/users/user_devices.h"
-#include "cards/ui/busy_indicator.h"
-#include "cards/ui/page_start.h"
-#include "common/observable.h"
-#include "common/ui/controls/page_bar.h"
+#include "cards/ui/server_page.h"
 #include "common/ui/controls/search_line.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
@@ -24,7 +21,7 @@
 
 namespace admin::ui {
 
-class UserDevicesScreen : public Gtk::Box {
+class UserDevicesScreen : public cards::ui::ServerPage {
  public:
   UserDevicesScreen(common::ui::AppScope& scope, std::function<void()> onBack,
                     std::optional<core::ApiClient> client = std::nullopt);
@@ -33,27 +30,24 @@ class UserDevicesScreen : public Gtk::Box {
   const UserDevicesState& state() const { return *state_; }
 
  private:
-  void render();
-  void renderSummary();
-  void renderRows();
+  void buildBody(Gtk::Box& body) override;
+  cards::ui::FocusReturn focusReturn() override;
+  void buildSummary();
+  Gtk::Widget* rows();
+  Gtk::Widget* pager();
 
   common::ui::AppScope& scope_;
-  common::ui::PageHeader header_;
-  Gtk::Button refresh_;
-  Gtk::Box summaryHolder_{Gtk::ORIENTATION_VERTICAL, 0};  // stays; the summary inside is replaced
+  // The summary and the search stand above the body: the summary is made again only when its
+  // answer or the filters change, and the search never is.
+  Gtk::Box summaryHolder_{Gtk::ORIENTATION_VERTICAL, 0};
   std::unique_ptr<Gtk::Box> summary_;
   common::ui::SearchLine* search_ = nullptr;
   bool silenced_ = false;  // the screen itself empties the field
-  cards::ui::BusyIndicator spinner_{"user_devices_loading", 32};
-  Gtk::ScrolledWindow scroller_;
-  std::unique_ptr<Gtk::Box> list_;
-  common::ui::PageBar* pager_ = nullptr;
   std::unique_ptr<UserDevicesState> state_;
-  // What the summary and the rows were last built from, so a busy flag alone rebuilds neither.
-  std::optional<std::uint64_t> shownRows_;
   std::optional<std::tuple<std::uint64_t, DeviceFilters, bool>> shownSummary_;
-  common::Subscription watching_;
-  cards::ui::PageStart start_;
+  // The pager's button pressed: it is insensitive while the load runs and takes the focus back
+  // after.
+  cards::ui::FocusHold stepped_;
 };
 
 // The platform administrators' Reporting page: one entry, User Devices.

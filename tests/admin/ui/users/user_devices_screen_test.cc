@@ -26,18 +26,20 @@ class UserDevicesScreenTest : public support::AdminScreenTest {
     auto* screen = Gtk::make_managed<admin::ui::UserDevicesScreen>(*scope_, [] {});
     window_->add(*screen);
     window_->show_all();
-    ASSERT_TRUE(support::pumpUntil([&] { return !screen->state().busy(); }));
     screen_ = screen;
+    ASSERT_TRUE(support::pumpUntil([&] { return settled(); }));
   }
   // One more request, and the page settled after it.
   std::string next(std::size_t before) {
     EXPECT_TRUE(support::pumpUntil([&] { return service_->requestCount() > before; }));
-    EXPECT_TRUE(support::pumpUntil([&] { return !screen_->state().busy(); }));
+    EXPECT_TRUE(support::pumpUntil([&] { return settled(); }));
     support::pumpFor(20ms);
     EXPECT_EQ(service_->requestCount(), before + 1) << "exactly one request";
     return service_->requests().back().rawQuery;
   }
   bool sensitive(const char* name) { return gtk_widget_get_sensitive(find(name)); }
+  // The answer in and the page made from it: Refresh takes presses again.
+  bool settled() { return !screen_->state().busy() && sensitive("user_devices_refresh"); }
 
   admin::ui::UserDevicesScreen* screen_ = nullptr;
 };

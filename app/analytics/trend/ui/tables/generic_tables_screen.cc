@@ -63,25 +63,31 @@ GenericTablesScreen::GenericTablesScreen(common::ui::AppScope& scope,
   searchArea_.set_margin_bottom(10);
   searchArea_.pack_start(searchBar_, Gtk::PACK_SHRINK);
   searchBar_.pack_start(fieldSlot_, Gtk::PACK_SHRINK);
-  input_.set_name("trends-search-input");
-  input_.set_placeholder_text(tr(scope, tt::kSearchCriteria));
-  input_.get_accessible()->set_name(tr(scope, tt::kSearchCriteria));
-  input_.set_text(state_->searchText());
-  input_.set_icon_from_icon_name("system-search-symbolic", Gtk::ENTRY_ICON_PRIMARY);
-  input_.signal_activate().connect([this] { state_->setSearchText(input_.get_text()); });
-  searchBar_.pack_start(input_, Gtk::PACK_EXPAND_WIDGET);
-  searchButtons_.pack_start(*cards::ui::cardActionButton(
-                                "trends-search", "system-search-symbolic", tr(scope, tt::kSearch),
-                                [this] { state_->setSearchText(input_.get_text()); }),
-                            Gtk::PACK_SHRINK);
-  searchButtons_.pack_start(*cards::ui::cardActionButton(
-                                "trends-search-clear", "edit-clear-symbolic", tr(scope, tt::kClear),
-                                [this] {
-                                  input_.set_text("");
-                                  state_->clearSearch();
-                                }),
-                            Gtk::PACK_SHRINK);
-  searchBar_.pack_start(searchButtons_, Gtk::PACK_SHRINK);
+  // Searched on request: Enter in the field or the search button; the clear empties the field
+  // and the filters that narrow the table.
+  search_ = Gtk::make_managed<common::ui::SearchLine>(
+      common::ui::SearchLineSetup{.name = "trends-search-input",
+                                  .clearName = "trends-search-clear",
+                                  .prompt = tr(scope, tt::kSearchCriteria),
+                                  .clearText = tr(scope, tt::kClear),
+                                  .clearIcon = "edit-clear-symbolic",
+                                  .searchName = "trends-search",
+                                  .searchText = tr(scope, tt::kSearch),
+                                  .spacing = 8},
+      [this] {
+        search_->entry().set_text("");
+        state_->clearSearch();
+      },
+      [this] { state_->setSearchText(search_->entry().get_text()); });
+  search_->entry().set_text(state_->searchText());
+  // Both buttons always stand; below 420 pixels they go on a line of their own under the field.
+  for (auto* button : {&search_->searchButton(), &search_->clearButton()}) {
+    search_->remove(*button);
+    searchButtons_.pack_start(*button, Gtk::PACK_SHRINK);
+  }
+  search_->clearButton().set_no_show_all(false);
+  search_->pack_start(searchButtons_, Gtk::PACK_SHRINK);
+  searchBar_.pack_start(*search_, Gtk::PACK_EXPAND_WIDGET);
   searchArea_.signal_size_allocate().connect([this](Gtk::Allocation& area) {
     const bool narrow = area.get_width() < 420;
     if (narrow == narrowSearch_) return;
@@ -97,7 +103,7 @@ GenericTablesScreen::GenericTablesScreen(common::ui::AppScope& scope,
             searchArea_.pack_start(searchButtons_, Gtk::PACK_SHRINK);
           } else {
             searchButtons_.set_margin_top(0);
-            searchBar_.pack_start(searchButtons_, Gtk::PACK_SHRINK);
+            search_->pack_start(searchButtons_, Gtk::PACK_SHRINK);
           }
         },
         *this));
@@ -256,7 +262,8 @@ void GenericTablesScreen::update() {
   const auto& l10n = common::ui::localizationsOf(scope_);
   fillHeader();
   fillFieldPicker();
-  if (input_.get_text() != state_->searchText()) input_.set_text(state_->searchText());
+  if (auto& input = search_->entry(); input.get_text() != state_->searchText())
+    input.set_text(state_->searchText());
   const auto visible = state_->visibleColumns();
   const auto sort = state_->sortBy() + ":" + state_->sortDir();
   if (state_->pageStamp() != shownStamp_ || visible != shownColumns_ || sort != shownSort_) {

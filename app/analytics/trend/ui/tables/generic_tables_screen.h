@@ -15,6 +15,7 @@
 #include "analytics/trend/ui/tables/table_view_parts.h"
 #include "cards/ui/busy_indicator.h"
 #include "common/generic_table_query.h"
+#include "common/ui/controls/search_line.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/screen_factory.h"
 
@@ -48,11 +49,12 @@ class GenericTablesScreen : public Gtk::Box {
   std::string headerKey_;
   Gtk::Box searchArea_{Gtk::ORIENTATION_VERTICAL, 0};
   Gtk::Box searchBar_{Gtk::ORIENTATION_HORIZONTAL, 8};
+  common::ui::SearchLine* search_ = nullptr;
+  // The search line's two buttons, beside its field or on a line below.
   Gtk::Box searchButtons_{Gtk::ORIENTATION_HORIZONTAL, 8};
   bool narrowSearch_ = false;
   Gtk::Box fieldSlot_{Gtk::ORIENTATION_HORIZONTAL, 0};
   std::string fieldKey_;
-  Gtk::Entry input_;
   Gtk::Overlay overlay_;
   Gtk::Stack area_;
   Gtk::Box loadingBox_{Gtk::ORIENTATION_VERTICAL, 0};

@@ -224,4 +224,42 @@ TEST_F(GenericTablesScreenTest, ANarrowSearchBarPutsItsButtonsOnALineOfTheirOwn)
   }
 }
 
+TEST_F(GenericTablesScreenTest, EnterOrTheSearchButtonSearchesAndTheClearAlwaysStandsToEmptyIt) {
+  service_->route(
+      "GET", "/generic/data/t",
+      FakeService::Response::json(
+          200,
+          json{{"data", {{{"symbol", "BTC"}}}}, {"columns", {"symbol"}}, {"total", 1}}.dump()));
+  open({.table = "t"});
+  EXPECT_TRUE(showing("trends-search-clear")) << "with nothing typed too";
+  const auto lastQuery = [&] {
+    std::string query;
+    for (const auto& r : service_->requests())
+      if (r.path == "/generic/data/t") query = r.rawQuery;
+    return query;
+  };
+  auto* field = GTK_ENTRY(find("trends-search-input"));
+  for (const bool byEnter : {true, false}) {
+    SCOPED_TRACE(byEnter ? "Enter" : "the search button");
+    gtk_entry_set_text(field, "");
+    support::pumpFor(std::chrono::milliseconds(30));
+    const auto before = requestsTo("/generic/data/t");
+    gtk_entry_set_text(field, "BTC");
+    support::pumpFor(std::chrono::milliseconds(30));
+    EXPECT_EQ(requestsTo("/generic/data/t"), before) << "typing alone asks nothing";
+    if (byEnter)
+      gtk_widget_activate(GTK_WIDGET(field));
+    else
+      click("trends-search");
+    ASSERT_TRUE(support::pumpUntil([&] { return requestsTo("/generic/data/t") == before + 1; }));
+    EXPECT_NE(lastQuery().find("search_value=BTC"), std::string::npos) << lastQuery();
+    ASSERT_TRUE(support::pumpUntil([&] { return !screen_->state().loading(); }));
+  }
+  const auto before = requestsTo("/generic/data/t");
+  click("trends-search-clear");
+  ASSERT_TRUE(support::pumpUntil([&] { return requestsTo("/generic/data/t") == before + 1; }));
+  EXPECT_EQ(lastQuery().find("search_value"), std::string::npos) << lastQuery();
+  EXPECT_STREQ(gtk_entry_get_text(field), "");
+}
+
 }  // namespace
