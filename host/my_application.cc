@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -50,10 +51,35 @@ static void add_application_icon_folder() {
   }
 }
 
-// Looking the icon up reads the whole icon theme (about 13 ms), so it is named the turn after
-// the first frame, as the default of every window (the shown one takes it at once).
+// The largest icon a window is given. The toolkit draws the largest it has into the X11 icon
+// pixmap through a shared-memory image whose pages it keeps for the rest of the run: from the
+// 512 px icon, 2 MB resident for good.
+constexpr gint kLargestWindowIcon = 256;
+
+// Looking the icon up reads the whole icon theme (about 13 ms), so it is set the turn after the
+// first frame, as the default of every window (the shown one takes it at once): the desktop
+// entry's icon at each size the theme has up to the largest above (a drawing at 48 px, as the
+// toolkit loads it), or by name when the theme has no size of it.
 static gboolean name_application_icon(gpointer) {
-  gtk_window_set_default_icon_name(kApplicationId);
+  GtkIconTheme* theme = gtk_icon_theme_get_default();
+  g_autofree gint* sizes = gtk_icon_theme_get_icon_sizes(theme, kApplicationId);
+  std::vector<gint> wanted;
+  for (gint* size = sizes; size && *size; ++size) {
+    const gint pixels = *size < 0 ? 48 : *size;
+    if (pixels <= kLargestWindowIcon &&
+        std::find(wanted.begin(), wanted.end(), pixels) == wanted.end())
+      wanted.push_back(pixels);
+  }
+  GList* icons = nullptr;
+  for (const gint pixels : wanted)
+    if (GdkPixbuf* icon = gtk_icon_theme_load_icon(theme, kApplicationId, pixels,
+                                                   static_cast<GtkIconLookupFlags>(0), nullptr))
+      icons = g_list_append(icons, icon);
+  if (icons)
+    gtk_window_set_default_icon_list(icons);
+  else
+    gtk_window_set_default_icon_name(kApplicationId);
+  g_list_free_full(icons, g_object_unref);
   return G_SOURCE_REMOVE;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/app_entry.h"
+#include "engine/settled_start.h"
 #include "first_frame_fonts.h"
 
 namespace {
@@ -80,6 +81,14 @@ gboolean keepFontsOfFirstFrame(gpointer window) {
   return G_SOURCE_REMOVE;
 }
 
+// Two seconds after the first frame the start has settled: what only it used goes back.
+constexpr guint kSettleSeconds = 2;
+
+gboolean releaseWhenSettled(gpointer library) {
+  engine::releaseStartMemory(library);
+  return G_SOURCE_REMOVE;
+}
+
 gboolean keepFontsAndEnd(gpointer window) {
   keepFontsOfFirstFrame(window);
   gtk_widget_destroy(GTK_WIDGET(window));
@@ -88,8 +97,8 @@ gboolean keepFontsAndEnd(gpointer window) {
 
 // The toplevel's first painted frame. With VANTYR_STARTUP_REPORT set it prints the time since the
 // process started; with the value "exit" the program then ends (for the start-up benchmark).
-gboolean onFirstPaint(GtkWidget* window, cairo_t*, gpointer) {
-  g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(onFirstPaint), nullptr);
+gboolean onFirstPaint(GtkWidget* window, cairo_t*, gpointer library) {
+  g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(onFirstPaint), library);
   const char* report = g_getenv("VANTYR_STARTUP_REPORT");
   if (report) {
     std::fprintf(stderr, "first frame after %.1f ms, %.1f ms of processor time\n",
@@ -99,6 +108,7 @@ gboolean onFirstPaint(GtkWidget* window, cairo_t*, gpointer) {
   g_idle_add_full(G_PRIORITY_DEFAULT_IDLE,
                   g_strcmp0(report, "exit") == 0 ? keepFontsAndEnd : keepFontsOfFirstFrame,
                   g_object_ref(window), g_object_unref);
+  g_timeout_add_seconds(kSettleSeconds, releaseWhenSettled, library);
   return FALSE;
 }
 
@@ -312,7 +322,7 @@ static void engine_view_add(GtkContainer* container, GtkWidget* child) {
   if (g_getenv("VANTYR_STARTUP_REPORT"))
     std::fprintf(stderr, "root attached after %.1f ms\n", millisecondsSinceProcessStart());
   g_signal_connect_after(gtk_widget_get_toplevel(GTK_WIDGET(self)), "draw",
-                         G_CALLBACK(onFirstPaint), nullptr);
+                         G_CALLBACK(onFirstPaint), self->library);
   g_signal_emit(self, viewSignals[kSignalFirstFrame], 0);
 }
 

@@ -244,6 +244,24 @@ TEST(DesktopHost, TheToolkitsGlSettingStaysTheMembers) {
   }
 }
 
+// The window's icons are the desktop entry's, but none larger than 256 px: the toolkit draws the
+// largest into the X11 icon pixmap through a shared-memory image it keeps for the whole run.
+TEST(DesktopHost, GivesTheWindowTheApplicationIconUpTo256Pixels) {
+  PrivateDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  ProbeRun run;
+  const pid_t pid = run.start(display, {}, /*hold=*/true);
+  const bool reported = run.waitFor("icons", 1);
+  stopProcess(pid);
+  ASSERT_TRUE(reported);
+  auto sizes = run.lines("icons")[0]["sizes"].get<std::vector<int>>();
+  std::sort(sizes.begin(), sizes.end());
+  ASSERT_FALSE(sizes.empty()) << "the window has no icon";
+  EXPECT_EQ(sizes.front(), 16);
+  EXPECT_EQ(sizes.back(), 256);
+  EXPECT_EQ(std::adjacent_find(sizes.begin(), sizes.end()), sizes.end()) << "a size twice";
+}
+
 TEST(DesktopHost, TwoStartsGiveTwoWindows) {
   PrivateDisplay display;
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";

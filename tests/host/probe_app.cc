@@ -1,8 +1,9 @@
 // A stand-in application library for host tests. It writes what it saw to the file named by
 // HOST_PROBE_OUT as JSON lines: the entry-point arguments and whether the window was mapped at
 // entry, then, once the window is shown, its size and title bar. HOST_PROBE_HOLD keeps the window
-// open; otherwise the probe destroys it so the program ends. HOST_PROBE_FONTS: the root shows an
-// entry and text in fonts of its own, and the window ends a moment after it first drew.
+// open and reports the sizes of the windows' default icons once they are set; otherwise the probe
+// destroys it so the program ends. HOST_PROBE_FONTS: the root shows an entry and text in fonts of
+// its own, and the window ends a moment after it first drew.
 
 #include <gmodule.h>
 #include <gtk/gtk.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/app_entry.h"
 #include "engine/engine.h"
@@ -40,6 +42,20 @@ void report(const nlohmann::json& line) {
   std::ofstream(path, std::ios::app) << line.dump() << "\n" << std::flush;
 }
 
+// The sizes of the windows' default icons once the host has set them (it does so the turn after
+// the first frame), or none after five seconds.
+gboolean reportDefaultIcons(gpointer) {
+  static int turns = 0;
+  GList* icons = gtk_window_get_default_icon_list();
+  if (!icons && ++turns < 50) return G_SOURCE_CONTINUE;
+  std::vector<int> sizes;
+  for (GList* icon = icons; icon; icon = icon->next)
+    sizes.push_back(gdk_pixbuf_get_width(GDK_PIXBUF(icon->data)));
+  g_list_free(icons);
+  report({{"event", "icons"}, {"sizes", sizes}});
+  return G_SOURCE_REMOVE;
+}
+
 gboolean onMapped(GtkWidget* window, GdkEvent*, gpointer) {
   int width = 0, height = 0;
   gtk_window_get_size(GTK_WINDOW(window), &width, &height);
@@ -55,6 +71,7 @@ gboolean onMapped(GtkWidget* window, GdkEvent*, gpointer) {
        {"headerBar", headerBar},
        {"closeButton", headerBar && gtk_header_bar_get_show_close_button(GTK_HEADER_BAR(titlebar))},
        {"title", title ? title : ""}});
+  if (std::getenv("HOST_PROBE_HOLD")) g_timeout_add(100, reportDefaultIcons, nullptr);
   if (!std::getenv("HOST_PROBE_HOLD") && !std::getenv("HOST_PROBE_FONTS")) {
     g_idle_add(
         [](gpointer w) -> gboolean {
