@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "analytics/smc/paint/layer_pixels.h"
 #include "chart/model/candle_store.h"
 #include "chart/model/my_chart_state.h"
 
@@ -57,25 +58,58 @@ void SmcPriceLayer::paint(cairo_t* cr, const PanelGeometry& g,
   zones.reserve(levels_.zones.size());
   for (const auto& z : levels_.zones)
     if (window.crosses(z.x0, z.x1) && z.low <= top && z.high >= bottom) zones.push_back(&z);
-  cairo_save(cr);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  for (std::size_t i = 0; i < zones.size(); ++i) {
-    if (!zones[i]) continue;
-    const SmcZone look = *zones[i];
-    for (std::size_t j = i; j < zones.size(); ++j) {
-      if (!zones[j] || zones[j]->color != look.color || zones[j]->opacity != look.opacity) continue;
-      const SmcZone& z = *std::exchange(zones[j], nullptr);
-      const double x0 = g.snap(std::max(g.xOf(std::min(z.x0, z.x1)), -2.0));
-      const double x1 = g.snap(std::min(g.xOf(std::max(z.x0, z.x1)), g.plotWidth() + 2));
-      const double y0 = g.snap(g.yOf(z.high)), y1 = g.snap(g.yOf(z.low));
-      // Clockwise every time, so the winding rule takes the union.
-      cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+  const auto zoneEdges = [&g](const SmcZone& z) {
+    const double x0 = g.snap(std::max(g.xOf(std::min(z.x0, z.x1)), -2.0));
+    const double x1 = g.snap(std::min(g.xOf(std::max(z.x0, z.x1)), g.plotWidth() + 2));
+    return chart::paint::Rect{x0, g.snap(g.yOf(z.high)), x1, g.snap(g.yOf(z.low))};
+  };
+  auto pixels = LayerPixels::onTarget(cr);
+  if (pixels && pixels->scale() != g.deviceScale) pixels.reset();
+  if (pixels) {
+    // The colours in the order they first show, each the union of its boxes.
+    std::vector<LayerPixels::Box> boxes;
+    std::vector<std::uint32_t> colours;
+    std::vector<const SmcZone*> looks;
+    boxes.reserve(zones.size());
+    for (const SmcZone* z : zones) {
+      const auto look = std::find_if(looks.begin(), looks.end(), [z](const SmcZone* l) {
+        return l->color == z->color && l->opacity == z->opacity;
+      });
+      const int group = static_cast<int>(look - looks.begin());
+      if (look == looks.end()) {
+        looks.push_back(z);
+        colours.push_back(sourcePixel(z->color, z->opacity));
+      }
+      const auto r = zoneEdges(*z);
+      // As an aliased fill takes them: the pixels whose centres lie inside.
+      const auto px = [](double v) { return static_cast<int>(std::ceil(v - 0.5)); };
+      const double ax = pixels->toX(std::min(r.left, r.right)),
+                   bx = pixels->toX(std::max(r.left, r.right));
+      const double ay = pixels->toY(std::min(r.top, r.bottom)),
+                   by = pixels->toY(std::max(r.top, r.bottom));
+      boxes.push_back({px(ax), px(ay), px(bx), px(by), group});
     }
-    setColour(cr, look.color, look.opacity);
-    cairo_fill(cr);
+    pixels->fillGroups(boxes, colours);
+    pixels->done();
+  } else {
+    cairo_save(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+      if (!zones[i]) continue;
+      const SmcZone look = *zones[i];
+      for (std::size_t j = i; j < zones.size(); ++j) {
+        if (!zones[j] || zones[j]->color != look.color || zones[j]->opacity != look.opacity)
+          continue;
+        const auto r = zoneEdges(*std::exchange(zones[j], nullptr));
+        // Clockwise every time, so the winding rule takes the union.
+        cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+      }
+      setColour(cr, look.color, look.opacity);
+      cairo_fill(cr);
+    }
+    cairo_restore(cr);
   }
-  cairo_restore(cr);
   // Lines are filled as thin bars, one fill per look; a dashed look's source is its dash
   // pattern repeated along x, stepped to each line's own start so the dashes do not crawl while
   // panning (stroking dashes cost a path segment each, thousands when open setups run across

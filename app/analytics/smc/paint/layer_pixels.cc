@@ -1,0 +1,235 @@
+#include "analytics/smc/paint/layer_pixels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
+namespace smc::paint {
+namespace {
+
+constexpr std::uint32_t kPairs = 0x00FF00FFu;
+
+// x * a / 255 on the two channels in bits 0-7 and 16-23, rounded with `half` (0x80 in pixman's
+// blends, 0x7F in Cairo's own fills of an opaque colour).
+inline std::uint32_t multiplyPair(std::uint32_t pair, std::uint32_t a, std::uint32_t half) {
+  const std::uint32_t t = (pair & kPairs) * a + half * 0x00010001u;
+  return ((t + ((t >> 8) & kPairs)) >> 8) & kPairs;
+}
+inline std::uint32_t multiply(std::uint32_t pixel, std::uint32_t a, std::uint32_t half) {
+  return multiplyPair(pixel, a, half) | multiplyPair(pixel >> 8, a, half) << 8;
+}
+
+// A blend is, per channel, what lies under times `keep` / 255 (rounded with `half`) plus `add`;
+// the sum stays within a byte, as the added channel is at most what is not kept.
+struct Mix {
+  std::uint32_t add = 0, keep = 255, half = 0x80;
+};
+// A solid colour at a coverage as pixman composites it: the colour times the coverage, over.
+inline Mix pixmanMix(std::uint32_t pixel, unsigned coverage) {
+  const std::uint32_t s = coverage >= 255 ? pixel : multiply(pixel, coverage, 0x80);
+  return {s, 255 - (s >> 24), 0x80};
+}
+
+inline std::uint32_t mixPixel(std::uint32_t d, const Mix& m) {
+  return multiply(d, m.keep, m.half) + m.add;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight pixels at a time where the processor has the wider lanes (asked once, at start).
+__attribute__((target("avx2"))) int mixRowWide(std::uint32_t* pixels, int count, const Mix& m) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i k = _mm256_set1_epi16(static_cast<short>(m.keep));
+  const __m256i h = _mm256_set1_epi16(static_cast<short>(m.half));
+  const __m256i c = _mm256_set1_epi32(static_cast<int>(m.add));
+  const __m256i by257 = _mm256_set1_epi16(257);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    auto* at = reinterpret_cast<__m256i*>(pixels + i);
+    const __m256i d = _mm256_loadu_si256(at);
+    // Unpacking and packing stay within each 128-bit half, so the pixels keep their places.
+    __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k), h);
+    __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k), h);
+    low = _mm256_mulhi_epu16(low, by257);
+    high = _mm256_mulhi_epu16(high, by257);
+    _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_packus_epi16(low, high), c));
+  }
+  return i;
+}
+const bool kWideLanes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+#endif
+
+// One mix over a run of pixels; in 16-bit lanes, (t + (t >> 8)) >> 8 is the high half of
+// t * 257.
+void mixRow(std::uint32_t* pixels, int count, const Mix& m) {
+  if (m.keep == 0) {
+    std::fill(pixels, pixels + count, m.add);
+    return;
+  }
+  int i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (kWideLanes && count >= 8) i = mixRowWide(pixels, count, m);
+#endif
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i k = _mm_set1_epi16(static_cast<short>(m.keep));
+  const __m128i h = _mm_set1_epi16(static_cast<short>(m.half));
+  const __m128i c = _mm_set1_epi32(static_cast<int>(m.add));
+  const __m128i by257 = _mm_set1_epi16(257);
+  for (; i + 4 <= count; i += 4) {
+    auto* at = reinterpret_cast<__m128i*>(pixels + i);
+    const __m128i d = _mm_loadu_si128(at);
+    const __m128i low =
+        _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k), h), by257);
+    const __m128i high =
+        _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), k), h), by257);
+    _mm_storeu_si128(at, _mm_adds_epu8(_mm_packus_epi16(low, high), c));
+  }
+#endif
+  for (; i < count; ++i) pixels[i] = mixPixel(pixels[i], m);
+}
+
+bool whole(double v) { return std::fabs(v - std::round(v)) < 1e-9; }
+
+}  // namespace
+
+std::uint32_t sourcePixel(common::Argb colour, double opacity) {
+  // As Cairo turns a source colour into a pixel: each channel times alpha in 16 bits, rounded,
+  // then its high byte.
+  const double a = std::clamp(((colour >> 24) & 0xFF) / 255.0 * opacity, 0.0, 1.0);
+  const auto byte = [](double v) {
+    return static_cast<std::uint32_t>(static_cast<std::uint16_t>(v * 65535.0 + 0.5)) >> 8;
+  };
+  const auto channel = [&](std::uint32_t v) { return byte(v / 255.0 * a); };
+  return byte(a) << 24 | channel((colour >> 16) & 0xFF) << 16 | channel((colour >> 8) & 0xFF) << 8 |
+         channel(colour & 0xFF);
+}
+
+std::optional<LayerPixels> LayerPixels::onTarget(cairo_t* cr) {
+  cairo_surface_t* target = cairo_get_group_target(cr);
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 ||
+      cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
+    return std::nullopt;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  double sx = 1, sy = 1, ox = 0, oy = 0;
+  cairo_surface_get_device_scale(target, &sx, &sy);
+  cairo_surface_get_device_offset(target, &ox, &oy);
+  const double scale = m.xx * sx;
+  const double x0 = m.x0 * sx + ox, y0 = m.y0 * sy + oy;
+  if (m.xy != 0 || m.yx != 0 || !(scale > 0) || m.yy * sy != scale || !whole(x0) || !whole(y0))
+    return std::nullopt;
+  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+  const bool one = list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1;
+  double edges[4] = {0, 0, 0, 0};
+  if (one) {
+    const auto& r = list->rectangles[0];
+    edges[0] = r.x * scale + x0, edges[1] = r.y * scale + y0;
+    edges[2] = (r.x + r.width) * scale + x0, edges[3] = (r.y + r.height) * scale + y0;
+  }
+  cairo_rectangle_list_destroy(list);
+  // A clip off the pixel grid is a mask in Cairo, not a bound.
+  if (!one || !std::all_of(std::begin(edges), std::end(edges), whole)) return std::nullopt;
+  LayerPixels out;
+  cairo_surface_flush(target);
+  out.surface_ = target;
+  out.data_ = cairo_image_surface_get_data(target);
+  if (!out.data_) return std::nullopt;
+  out.stride_ = cairo_image_surface_get_stride(target);
+  out.scale_ = scale;
+  out.originX_ = std::round(x0), out.originY_ = std::round(y0);
+  const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+  out.left_ = std::clamp(static_cast<int>(std::lround(edges[0])), 0, w);
+  out.top_ = std::clamp(static_cast<int>(std::lround(edges[1])), 0, h);
+  out.right_ = std::clamp(static_cast<int>(std::lround(edges[2])), out.left_, w);
+  out.bottom_ = std::clamp(static_cast<int>(std::lround(edges[3])), out.top_, h);
+  return out;
+}
+
+void LayerPixels::fillGroups(std::span<const Box> boxes, std::span<const std::uint32_t> colours) {
+  thread_local std::vector<Box> cut;
+  cut.clear();
+  for (const auto& b : boxes) {
+    const Box c{std::max(b.left, left_), std::max(b.top, top_), std::min(b.right, right_),
+                std::min(b.bottom, bottom_), b.group};
+    if (c.right > c.left && c.bottom > c.top && c.group >= 0 &&
+        c.group < static_cast<int>(colours.size()))
+      cut.push_back(c);
+  }
+  if (cut.empty()) return;
+  std::vector<Mix> mixes;
+  mixes.reserve(colours.size());
+  for (const auto colour : colours) mixes.push_back(pixmanMix(colour, 255));
+  // Rows between two box edges have the same boxes: their runs are made once. A run lists the
+  // groups over it, each blended in turn while its pixels are at hand.
+  thread_local std::vector<int> edges;
+  edges.clear();
+  for (const auto& b : cut) edges.push_back(b.top), edges.push_back(b.bottom);
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  struct Event {
+    int x, group, step;
+  };
+  struct Run {
+    int from, to;
+    std::size_t first, count;  // into `layers`
+  };
+  thread_local std::vector<Event> events;
+  thread_local std::vector<Run> runs;
+  thread_local std::vector<int> layers, depth, open;
+  std::sort(cut.begin(), cut.end(), [](const Box& a, const Box& b) { return a.top < b.top; });
+  depth.assign(colours.size(), 0);
+  std::size_t start = 0;
+  for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+    const int top = edges[e], bottom = edges[e + 1];
+    while (start < cut.size() && cut[start].bottom <= top) ++start;
+    events.clear();
+    for (std::size_t k = start; k < cut.size() && cut[k].top <= top; ++k)
+      if (cut[k].bottom > top)
+        events.push_back({cut[k].left, cut[k].group, 1}),
+            events.push_back({cut[k].right, cut[k].group, -1});
+    if (events.empty()) continue;
+    std::sort(events.begin(), events.end(),
+              [](const Event& a, const Event& b) { return a.x < b.x; });
+    runs.clear();
+    layers.clear();
+    for (std::size_t i = 0; i < events.size();) {
+      const int x = events[i].x;
+      for (; i < events.size() && events[i].x == x; ++i) depth[events[i].group] += events[i].step;
+      if (i == events.size()) break;
+      open.clear();
+      for (std::size_t g = 0; g < depth.size(); ++g)
+        if (depth[g] > 0) open.push_back(static_cast<int>(g));
+      if (open.empty()) continue;
+      const int to = events[i].x;
+      // A run that goes on with the same groups is one run.
+      if (!runs.empty() && runs.back().to == x && runs.back().count == open.size() &&
+          std::equal(open.begin(), open.end(), layers.begin() + runs.back().first)) {
+        runs.back().to = to;
+        continue;
+      }
+      runs.push_back({x, to, layers.size(), open.size()});
+      layers.insert(layers.end(), open.begin(), open.end());
+    }
+    std::fill(depth.begin(), depth.end(), 0);
+    for (int y = top; y < bottom; ++y) {
+      auto* row =
+          reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_);
+      for (const auto& run : runs)
+        for (std::size_t l = 0; l < run.count; ++l)
+          mixRow(row + run.from, run.to - run.from, mixes[layers[run.first + l]]);
+    }
+  }
+}
+
+void LayerPixels::done() const { cairo_surface_mark_dirty(surface_); }
+
+}  // namespace smc::paint
