@@ -95,7 +95,69 @@ void mixRow(std::uint32_t* pixels, int count, const Mix& m) {
   for (; i < count; ++i) pixels[i] = mixPixel(pixels[i], m);
 }
 
+// The mix over the pixels of a run a dash pattern lights: `period` pixels from `texel` on, the
+// first `on` of each lit. The others are written back as they were.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) int dashRowWide(std::uint32_t* pixels, int count, const Mix& m,
+                                                const std::int32_t* lanes, int period, int& texel) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i k = _mm256_set1_epi16(static_cast<short>(m.keep));
+  const __m256i h = _mm256_set1_epi16(static_cast<short>(m.half));
+  const __m256i c = _mm256_set1_epi32(static_cast<int>(m.add));
+  const __m256i by257 = _mm256_set1_epi16(257);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    auto* at = reinterpret_cast<__m256i*>(pixels + i);
+    const __m256i d = _mm256_loadu_si256(at);
+    __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k), h);
+    __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k), h);
+    low = _mm256_mulhi_epu16(low, by257);
+    high = _mm256_mulhi_epu16(high, by257);
+    const __m256i mixed = _mm256_adds_epu8(_mm256_packus_epi16(low, high), c);
+    const __m256i lit = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lanes + texel));
+    _mm256_storeu_si256(at, _mm256_blendv_epi8(d, mixed, lit));
+    texel = (texel + 8) % period;
+  }
+  return i;
+}
+#endif
+
+void dashRow(std::uint32_t* pixels, int count, const Mix& m, int period, int on, int texel) {
+  int i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  // Whether each pixel is lit, from any texel on for eight pixels.
+  constexpr int kMostPeriod = 64;
+  if (kWideLanes && count >= 8 && period <= kMostPeriod) {
+    std::int32_t lanes[kMostPeriod + 8];
+    for (int t = 0; t < period + 8; ++t) lanes[t] = t % period < on ? -1 : 0;
+    i = dashRowWide(pixels, count, m, lanes, period, texel);
+  }
+#endif
+  for (; i < count; ++i) {
+    if (texel < on) pixels[i] = mixPixel(pixels[i], m);
+    if (++texel == period) texel = 0;
+  }
+}
+
 bool whole(double v) { return std::fabs(v - std::round(v)) < 1e-9; }
+
+// Cairo's 24.8 fixed point: the nearest 1/256, ties to even.
+inline long toFixed(double v) {
+  return static_cast<long>(std::nearbyint(std::clamp(v, -1e7, 1e7) * 256));
+}
+
+// The coverage Cairo gives a pixel a box covers `area` of (in 1/65536 of it).
+inline unsigned alphaOf(long area) {
+  const long c = area >> 8;
+  return static_cast<unsigned>(c - (c >> 8));
+}
+
+// A solid colour at a coverage as Cairo fills a path with it: an opaque one mixed with what lies
+// under it (rounded with 0x7F), a translucent one as pixman composites it.
+inline Mix fillMix(std::uint32_t pixel, unsigned coverage) {
+  if ((pixel >> 24) == 0xFF) return {multiply(pixel, coverage, 0x7F), 255 - coverage, 0x7F};
+  return pixmanMix(pixel, coverage);
+}
 
 }  // namespace
 
@@ -116,7 +178,9 @@ std::optional<LayerPixels> LayerPixels::onTarget(cairo_t* cr) {
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS ||
       cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
       cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 ||
-      cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
+      cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
+      cairo_get_antialias(cr) != CAIRO_ANTIALIAS_DEFAULT ||
+      cairo_get_fill_rule(cr) != CAIRO_FILL_RULE_WINDING)
     return std::nullopt;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
@@ -228,6 +292,126 @@ void LayerPixels::fillGroups(std::span<const Box> boxes, std::span<const std::ui
           mixRow(row + run.from, run.to - run.from, mixes[layers[run.first + l]]);
     }
   }
+}
+
+void LayerPixels::boxesOf(std::span<const Rectangle> rectangles, std::vector<Fixed>& boxes) const {
+  boxes.clear();
+  for (const auto& r : rectangles) {
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
+        !std::isfinite(r.height))
+      continue;
+    // The path's first corner to the nearest 1/256, the others that plus the sides.
+    const long ax = toFixed(toX(r.x)), ay = toFixed(toY(r.y));
+    const long bx = ax + toFixed(r.width * scale_), by = ay + toFixed(r.height * scale_);
+    const Fixed b{std::max(std::min(ax, bx), left_ * 256L), std::max(std::min(ay, by), top_ * 256L),
+                  std::min(std::max(ax, bx), right_ * 256L),
+                  std::min(std::max(ay, by), bottom_ * 256L)};
+    if (b.x1 > b.x0 && b.y1 > b.y0) boxes.push_back(b);
+  }
+}
+
+template <class Run>
+void LayerPixels::unionRuns(std::vector<Fixed>& boxes, Run&& run) const {
+  if (boxes.empty()) return;
+  std::sort(boxes.begin(), boxes.end(), [](const Fixed& a, const Fixed& b) { return a.y0 < b.y0; });
+  long lastRow = 0;
+  for (const auto& b : boxes) lastRow = std::max(lastRow, (b.y1 - 1) >> 8);
+  thread_local std::vector<Fixed> active;
+  thread_local std::vector<long> edges;
+  thread_local std::vector<std::pair<long, long>> parts;
+  active.clear();
+  std::size_t next = 0;
+  for (long row = boxes.front().y0 >> 8; row <= lastRow; ++row) {
+    const long top = row * 256, bottom = top + 256;
+    std::erase_if(active, [top](const Fixed& b) { return b.y1 <= top; });
+    for (; next < boxes.size() && boxes[next].y0 < bottom; ++next) active.push_back(boxes[next]);
+    if (active.empty()) {
+      if (next == boxes.size()) break;
+      row = (boxes[next].y0 >> 8) - 1;
+      continue;
+    }
+    edges.clear();
+    for (const auto& b : active) edges.push_back(b.x0), edges.push_back(b.x1);
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    // Between two neighbouring edges the union is as high as its boxes' rows here together.
+    long pixel = -1, area = 0;  // the pixel the pieces are summed in
+    long runFrom = 0, runTo = 0, runArea = 0;
+    const auto endRun = [&] {
+      if (runArea > 0 && runTo > runFrom) run(static_cast<int>(row), runFrom, runTo, runArea);
+      runFrom = runTo = runArea = 0;
+    };
+    const auto put = [&](long from, long to, long a) {
+      if (a != runArea || from != runTo) {
+        endRun();
+        runFrom = from, runArea = a;
+      }
+      runTo = to;
+    };
+    const auto endPixel = [&] {
+      if (pixel >= 0) put(pixel, pixel + 1, area);
+      pixel = -1, area = 0;
+    };
+    const auto add = [&](long p, long a) {
+      if (p != pixel) endPixel(), pixel = p;
+      area += a;
+    };
+    for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
+      const long from = edges[k], to = edges[k + 1];
+      parts.clear();
+      for (const auto& b : active)
+        if (b.x0 <= from && b.x1 >= to)
+          parts.emplace_back(std::max(b.y0, top) - top, std::min(b.y1, bottom) - top);
+      if (parts.empty()) continue;
+      std::sort(parts.begin(), parts.end());
+      long height = 0, reach = parts.front().first;
+      for (const auto& [a, b] : parts) {
+        height += std::max(0L, b - std::max(a, reach));
+        reach = std::max(reach, b);
+      }
+      if (height == 0) continue;
+      const long first = from >> 8, last = (to - 1) >> 8;
+      if (first == last) {
+        add(first, (to - from) * height);
+        continue;
+      }
+      add(first, ((first + 1) * 256 - from) * height);
+      if (last > first + 1) {
+        endPixel();
+        put(first + 1, last, 256 * height);
+      }
+      add(last, (to - last * 256) * height);
+    }
+    endPixel();
+    endRun();
+  }
+}
+
+void LayerPixels::fillRectangles(std::span<const Rectangle> rectangles, std::uint32_t colour) {
+  thread_local std::vector<Fixed> boxes;
+  boxesOf(rectangles, boxes);
+  unionRuns(boxes, [&](int row, long from, long to, long area) {
+    const unsigned alpha = alphaOf(area);
+    if (alpha == 0) return;
+    auto* p = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_);
+    mixRow(p + from, static_cast<int>(to - from), fillMix(colour, alpha));
+  });
+}
+
+void LayerPixels::fillDashed(const Rectangle& rectangle, std::uint32_t colour, int period, int on,
+                             int shift) {
+  if (period <= 0 || on <= 0) return;
+  thread_local std::vector<Fixed> boxes;
+  boxesOf({&rectangle, 1}, boxes);
+  unionRuns(boxes, [&](int row, long from, long to, long area) {
+    const unsigned alpha = alphaOf(area);
+    if (alpha == 0) return;
+    // A pattern is composited with the coverage as pixman does, whatever its colour.
+    const Mix mix = pixmanMix(colour, alpha);
+    auto* p = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_);
+    dashRow(p + from, static_cast<int>(to - from), mix, period, on,
+            static_cast<int>(((from + shift) % period + period) % period));
+  });
 }
 
 void LayerPixels::done() const { cairo_surface_mark_dirty(surface_); }

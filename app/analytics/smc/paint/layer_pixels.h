@@ -1,11 +1,14 @@
 #pragma once
 // The smart-money layer's shapes written straight into an image target's pixels, where Cairo's
 // path filling costs several times the pixels the shapes touch: zone boxes (aliased, each colour
-// the union of its boxes) blended row by row in one pass over the rows they share.
+// the union of its boxes) blended row by row in one pass over the rows they share; level lines
+// as the thin boxes Cairo makes of their rectangles (corners to 1/256 of a pixel, the coverage
+// of their union, the same rounding in the blend), dashed ones through their pattern's pixels.
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include <cairo.h>
 
@@ -19,8 +22,9 @@ std::uint32_t sourcePixel(common::Argb colour, double opacity = 1);
 class LayerPixels {
  public:
   // The pixels of `cr`'s target where writing them draws what Cairo would: an ARGB32 image
-  // drawn over, user space scaled evenly with its origin on a whole pixel, and a clip of one
-  // rectangle on whole pixels. Else none, and the caller paints through Cairo.
+  // drawn over with the default antialiasing and winding rule, user space scaled evenly with its
+  // origin on a whole pixel, and a clip of one rectangle on whole pixels. Else none, and the
+  // caller paints through Cairo.
   static std::optional<LayerPixels> onTarget(cairo_t* cr);
 
   double scale() const { return scale_; }
@@ -36,11 +40,31 @@ class LayerPixels {
   // group's path per colour (`colours`: premultiplied, by group).
   void fillGroups(std::span<const Box> boxes, std::span<const std::uint32_t> colours);
 
+  // A rectangle as given to cairo_rectangle, in user units.
+  struct Rectangle {
+    double x = 0, y = 0, width = 0, height = 0;
+  };
+  // One antialiased fill of the rectangles' path in a solid colour (premultiplied).
+  void fillRectangles(std::span<const Rectangle> rectangles, std::uint32_t colour);
+  // One rectangle filled from a pattern one pixel high repeated along the rows: `period` pixels,
+  // the first `on` of them `colour`, the rest bare; pixel x of the target takes the pattern's
+  // pixel x + `shift`.
+  void fillDashed(const Rectangle& rectangle, std::uint32_t colour, int period, int on, int shift);
+
   // Tells Cairo its pixels changed.
   void done() const;
 
  private:
   LayerPixels() = default;
+  struct Fixed {  // a box in 1/256 of a pixel, [x0, x1) x [y0, y1)
+    long x0, y0, x1, y1;
+  };
+  // The boxes Cairo makes of the rectangles, cut to the clip.
+  void boxesOf(std::span<const Rectangle> rectangles, std::vector<Fixed>& boxes) const;
+  // Row by row, runs of pixels the union of `boxes` covers alike: `run(row, from, to, area)`,
+  // the area in 1/65536 of a pixel.
+  template <class Run>
+  void unionRuns(std::vector<Fixed>& boxes, Run&& run) const;
 
   cairo_surface_t* surface_ = nullptr;
   unsigned char* data_ = nullptr;

@@ -90,7 +90,6 @@ void SmcPriceLayer::paint(cairo_t* cr, const PanelGeometry& g,
       boxes.push_back({px(ax), px(ay), px(bx), px(by), group});
     }
     pixels->fillGroups(boxes, colours);
-    pixels->done();
   } else {
     cairo_save(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
@@ -122,14 +121,15 @@ void SmcPriceLayer::paint(cairo_t* cr, const PanelGeometry& g,
     return a.color == b.color && a.opacity == b.opacity && a.width == b.width &&
            a.dashOn == b.dashOn && a.dashOff == b.dashOff;
   };
+  std::vector<LayerPixels::Rectangle> bars;
   for (std::size_t i = 0; i < pending.size(); ++i) {
     if (!pending[i]) continue;
     const SmcLine look = *pending[i];
     const double period = look.dashOn + look.dashOff;
+    const int px = static_cast<int>(std::lround(period * g.deviceScale));
+    const int on = static_cast<int>(std::lround(look.dashOn * g.deviceScale));
     cairo_pattern_t* dashes = nullptr;
-    if (look.dashOn > 0) {
-      const int px = static_cast<int>(std::lround(period * g.deviceScale));
-      const int on = static_cast<int>(std::lround(look.dashOn * g.deviceScale));
+    if (look.dashOn > 0 && !pixels) {
       cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, px, 1);
       cairo_t* t = cairo_create(tile);
       setColour(t, look.color, look.opacity);
@@ -140,9 +140,11 @@ void SmcPriceLayer::paint(cairo_t* cr, const PanelGeometry& g,
       cairo_surface_destroy(tile);
       cairo_pattern_set_extend(dashes, CAIRO_EXTEND_REPEAT);
       cairo_pattern_set_filter(dashes, CAIRO_FILTER_NEAREST);
-    } else {
+    } else if (!pixels) {
       setColour(cr, look.color, look.opacity);
     }
+    const std::uint32_t colour = sourcePixel(look.color, look.opacity);
+    bars.clear();
     for (std::size_t j = i; j < pending.size(); ++j) {
       if (!pending[j] || !sameLook(*pending[j], look)) continue;
       const SmcLine& l = *std::exchange(pending[j], nullptr);
@@ -150,6 +152,18 @@ void SmcPriceLayer::paint(cairo_t* cr, const PanelGeometry& g,
       // Cut to the plot: a setup still open runs back through the whole history.
       const double from = g.xOf(std::min(l.x0, l.x1)), to = g.xOf(std::max(l.x0, l.x1));
       const double a = std::max(from, -2.0), b = std::min(to, g.plotWidth() + 2);
+      const LayerPixels::Rectangle bar{a, y - look.width / 2, b - a, look.width};
+      if (pixels && look.dashOn > 0) {
+        // The pattern's pixel under each target pixel: the pattern sampled at pixel centres
+        // moves by whole pixels, as Cairo moves a nearest-sampled pattern that is only shifted.
+        const double offset = -pixels->toX(0) - g.deviceScale * from;
+        pixels->fillDashed(bar, colour, px, on, static_cast<int>(std::ceil(offset - 0.5)));
+        continue;
+      }
+      if (pixels) {
+        bars.push_back(bar);
+        continue;
+      }
       if (dashes) {
         cairo_matrix_t m;
         cairo_matrix_init_scale(&m, g.deviceScale, g.deviceScale);
@@ -157,15 +171,18 @@ void SmcPriceLayer::paint(cairo_t* cr, const PanelGeometry& g,
         cairo_pattern_set_matrix(dashes, &m);
         cairo_set_source(cr, dashes);
       }
-      cairo_rectangle(cr, a, y - look.width / 2, b - a, look.width);
+      cairo_rectangle(cr, bar.x, bar.y, bar.width, bar.height);
       if (dashes) cairo_fill(cr);
     }
-    if (dashes) {
+    if (pixels) {
+      pixels->fillRectangles(bars, colour);
+    } else if (dashes) {
       cairo_pattern_destroy(dashes);
     } else {
       cairo_fill(cr);
     }
   }
+  if (pixels) pixels->done();
   // The labels in view: their boxes in two fills (end labels a little more opaque), the end
   // labels' outlines one stroke per colour, then the texts.
   std::vector<std::pair<const Label*, chart::paint::Rect>> shown;
