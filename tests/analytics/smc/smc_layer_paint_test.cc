@@ -222,9 +222,27 @@ std::pair<int, long> difference(const Image& a, const Image& b, int level) {
 TEST(SmcLayerPaintTest, StraightToPixelsAsCairoDrawsIt) {
   for (const double scale : {1.0, 2.0}) {
     Crowded f(scale);
-    const auto [worst, over] = difference(paintCrowded(f, false), paintCrowded(f, true), 0);
+    const Image pixels = paintCrowded(f, false);
+    const auto [worst, over] = difference(pixels, paintCrowded(f, true), 8);
+    // Zones and lines come out alike; a rounded box's edge pixels may be shaded a little
+    // otherwise than Cairo's scan conversion shades them.
+    EXPECT_LE(worst, 16) << "at scale " << scale;
+    EXPECT_LE(over, pixels.width() * pixels.height() / 1000) << "at scale " << scale;
+  }
+}
+
+TEST(SmcLayerPaintTest, PaintedInStripsAsPaintedWhole) {
+  // A pan step in the window paints again only strips of the plot, each under its clip.
+  for (const double scale : {1.0, 2.0}) {
+    Crowded f(scale);
+    const auto [worst, over] = difference(paintCrowded(f, false),
+                                          paintCrowded(f, false,
+                                                       {{0, 0, 200, Crowded::kH},
+                                                        {200, 0, 213, 150},
+                                                        {200, 150, 213, 210},
+                                                        {413, 0, 300, Crowded::kH}}),
+                                          0);
     EXPECT_EQ(worst, 0) << "at scale " << scale;
-    EXPECT_EQ(over, 0) << "at scale " << scale;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "analytics/smc/paint/layer_pixels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -139,11 +140,47 @@ void dashRow(std::uint32_t* pixels, int count, const Mix& m, int period, int on,
   }
 }
 
+// Cairo's scan conversion samples a pixel row at 15 heights, and each at 1/256 of a pixel
+// across.
+constexpr int kSubRows = 15;
+constexpr int kFullCover = kSubRows * 256;
+
+// A rounded box: left, top, right, bottom and radius, in pixels.
+using Shape = std::array<double, 5>;
+
+// Where the box crosses height y, [from, to); false where it does not.
+inline bool crossing(const Shape& s, double y, double& from, double& to) {
+  if (y < s[1] || y >= s[3]) return false;
+  const double r = s[4];
+  const double dy = std::max({s[1] + r - y, y - (s[3] - r), 0.0});
+  const double in = dy > 0 ? r - std::sqrt(std::max(r * r - dy * dy, 0.0)) : 0;
+  from = s[0] + in, to = s[2] - in;
+  return to > from;
+}
+
+// Whether the box crosses every height of row [y, y + 1) alike (or none of them).
+inline bool straightOver(const Shape& s, double y) {
+  return (y >= s[1] + s[4] && y + 1 <= s[3] - s[4]) || y >= s[3] || y + 1 <= s[1];
+}
+
 bool whole(double v) { return std::fabs(v - std::round(v)) < 1e-9; }
 
-// Cairo's 24.8 fixed point: the nearest 1/256, ties to even.
+// Cairo's 24.8 fixed point: the nearest 1/256, ties to even, by adding and taking away 1.5
+// times 2^52 as Cairo does (the baseline processor has no rounding instruction, and the library
+// call was much of a label box's cost).
 inline long toFixed(double v) {
-  return static_cast<long>(std::nearbyint(std::clamp(v, -1e7, 1e7) * 256));
+  constexpr double kMagic = 6755399441055744.0;
+  return static_cast<long>((std::clamp(v, -1e7, 1e7) * 256 + kMagic) - kMagic);
+}
+
+// Floor and ceiling as whole pixels without a library call, for pixel places in range.
+inline int floorOf(double v) {
+  const int i = static_cast<int>(v);
+  return i - (v < i);
+}
+inline int ceilOf(double v) {
+  const int i = static_cast<int>(v);
+  return i + (v > i);
 }
 
 // The coverage Cairo gives a pixel a box covers `area` of (in 1/65536 of it).
@@ -412,6 +449,194 @@ void LayerPixels::fillDashed(const Rectangle& rectangle, std::uint32_t colour, i
     dashRow(p + from, static_cast<int>(to - from), mix, period, on,
             static_cast<int>(((from + shift) % period + period) % period));
   });
+}
+
+struct LayerPixels::Ring {
+  Shape outer{}, inner{};
+  bool hollow = false;
+  int firstRow = 0, endRow = 0;
+};
+
+void LayerPixels::fillRounded(std::span<const Rounded> boxes, std::uint32_t colour) {
+  thread_local std::vector<Ring> rings;
+  rings.clear();
+  for (const auto& b : boxes) {
+    const double radius = std::min({b.radius, (b.right - b.left) / 2, (b.bottom - b.top) / 2});
+    Ring ring;
+    ring.outer = {toX(b.left), toY(b.top), toX(b.right), toY(b.bottom), radius * scale_};
+    rings.push_back(ring);
+  }
+  fillRings(rings, colour);
+}
+
+void LayerPixels::strokeRounded(std::span<const Rounded> boxes, double width,
+                                std::uint32_t colour) {
+  // The pixels within half the width of the outline: the box grown by it (its corners' arcs
+  // about the same centres) less the box shrunk by it.
+  thread_local std::vector<Ring> rings;
+  rings.clear();
+  const double h = width * scale_ / 2;
+  for (const auto& b : boxes) {
+    const double radius =
+        std::min({b.radius, (b.right - b.left) / 2, (b.bottom - b.top) / 2}) * scale_;
+    const Shape box{toX(b.left), toY(b.top), toX(b.right), toY(b.bottom), radius};
+    Ring ring;
+    ring.outer = {box[0] - h, box[1] - h, box[2] + h, box[3] + h, radius + h};
+    ring.inner = {box[0] + h, box[1] + h, box[2] - h, box[3] - h, std::max(radius - h, 0.0)};
+    ring.hollow = ring.inner[2] > ring.inner[0] && ring.inner[3] > ring.inner[1];
+    rings.push_back(ring);
+  }
+  fillRings(rings, colour);
+}
+
+void LayerPixels::fillRings(std::vector<Ring>& rings, std::uint32_t colour) {
+  const int width = right_ - left_;
+  std::erase_if(rings, [&](Ring& r) {
+    const Shape& o = r.outer;
+    if (!std::all_of(o.begin(), o.end(), [](double v) { return std::isfinite(v); }) ||
+        o[2] <= left_ || o[0] >= right_)
+      return true;
+    r.firstRow = floorOf(std::clamp(o[1], double(top_), double(bottom_)));
+    r.endRow = ceilOf(std::clamp(o[3], double(top_), double(bottom_)));
+    return r.endRow <= r.firstRow;
+  });
+  if (rings.empty() || width <= 0) return;
+  std::sort(rings.begin(), rings.end(),
+            [](const Ring& a, const Ring& b) { return a.firstRow < b.firstRow; });
+  int lastRow = 0;
+  for (const auto& r : rings) lastRow = std::max(lastRow, r.endRow);
+  // A row's coverage in kFullCover a pixel: what each piece adds to its end pixels, and steps
+  // where whole pixels start and stop; both left at zero after each row.
+  thread_local std::vector<int> parts, steps;
+  if (parts.size() < static_cast<std::size_t>(width) + 2) {
+    parts.assign(width + 2, 0);
+    steps.assign(width + 2, 0);
+  }
+  // Plain pointers, which the pixels written cannot be taken to move.
+  int* const part = parts.data();
+  int* const step = steps.data();
+  thread_local std::vector<std::pair<int, int>> touched;
+  thread_local std::vector<std::pair<double, double>> pieces;
+  struct Span {
+    int from, to;
+    const Ring* ring;
+  };
+  thread_local std::vector<Span> spans;
+  std::vector<const Ring*> active;
+  std::size_t next = 0;
+  for (int row = rings.front().firstRow; row < lastRow; ++row) {
+    std::erase_if(active, [row](const Ring* r) { return r->endRow <= row; });
+    for (; next < rings.size() && rings[next].firstRow <= row; ++next)
+      active.push_back(&rings[next]);
+    if (active.empty()) {
+      if (next == rings.size()) break;
+      row = rings[next].firstRow - 1;
+      continue;
+    }
+    touched.clear();
+    const auto add = [&](double a, double b, int weight) {
+      const long from = toFixed(std::max(a, double(left_))) - left_ * 256L;
+      const long to = toFixed(std::min(b, double(right_))) - left_ * 256L;
+      if (to <= from) return;
+      const int first = static_cast<int>(from >> 8), last = static_cast<int>(to >> 8);
+      if (first == last) {
+        part[first] += static_cast<int>(to - from) * weight;
+      } else {
+        part[first] += static_cast<int>(256 - (from & 255)) * weight;
+        step[first + 1] += 256 * weight;
+        step[last] -= 256 * weight;
+        part[last] += static_cast<int>(to & 255) * weight;
+      }
+    };
+    // The boxes in groups whose columns meet: a box on its own is added where its outline
+    // crosses the row's heights, boxes that meet as the union of theirs at each height.
+    const auto column = [&](double x) { return std::clamp(x, double(left_), double(right_)); };
+    spans.clear();
+    for (const Ring* r : active)
+      spans.push_back(
+          {floorOf(column(r->outer[0])) - left_, ceilOf(column(r->outer[2])) - left_ + 1, r});
+    std::sort(spans.begin(), spans.end(),
+              [](const Span& a, const Span& b) { return a.from < b.from; });
+    for (std::size_t i = 0; i < spans.size();) {
+      const std::size_t first = i;
+      int to = spans[i].to;
+      for (++i; i < spans.size() && spans[i].from < to; ++i) to = std::max(to, spans[i].to);
+      touched.emplace_back(spans[first].from, to);
+      // Where the boxes run straight through the row, one height stands for all.
+      bool alike = true;
+      for (std::size_t j = first; j < i && alike; ++j) {
+        const Ring* r = spans[j].ring;
+        alike = straightOver(r->outer, row) && (!r->hollow || straightOver(r->inner, row));
+      }
+      const int samples = alike ? 1 : kSubRows, weight = alike ? kSubRows : 1;
+      if (i == first + 1) {
+        const Ring* r = spans[first].ring;
+        for (int k = 0; k < samples; ++k) {
+          const double y = row + (k + 0.5) / samples;
+          double a = 0, b = 0, c = 0, d = 0;
+          if (!crossing(r->outer, y, a, b)) continue;
+          if (r->hollow && crossing(r->inner, y, c, d)) {
+            add(a, std::min(c, b), weight);
+            add(std::max(d, a), b, weight);
+          } else {
+            add(a, b, weight);
+          }
+        }
+        continue;
+      }
+      for (int k = 0; k < samples; ++k) {
+        const double y = row + (k + 0.5) / samples;
+        pieces.clear();
+        for (std::size_t j = first; j < i; ++j) {
+          const Ring* r = spans[j].ring;
+          double a = 0, b = 0, c = 0, d = 0;
+          if (!crossing(r->outer, y, a, b)) continue;
+          if (r->hollow && crossing(r->inner, y, c, d)) {
+            if (c > a) pieces.emplace_back(a, c);
+            if (b > d) pieces.emplace_back(d, b);
+          } else {
+            pieces.emplace_back(a, b);
+          }
+        }
+        std::sort(pieces.begin(), pieces.end());
+        for (std::size_t p = 0; p < pieces.size();) {
+          const double a = pieces[p].first;
+          double b = pieces[p].second;
+          for (++p; p < pieces.size() && pieces[p].first <= b; ++p)
+            b = std::max(b, pieces[p].second);
+          add(a, b, weight);
+        }
+      }
+    }
+    auto* pixels =
+        reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
+        left_;
+    for (std::size_t i = 0; i < touched.size();) {
+      const int from = touched[i].first;
+      int to = touched[i].second;
+      for (++i; i < touched.size() && touched[i].first <= to; ++i)
+        to = std::max(to, touched[i].second);
+      // Pixels of one coverage side by side take one blend.
+      int run = 0, runFrom = from;
+      unsigned runAlpha = 0;
+      const auto blend = [&](int end) {
+        if (runAlpha && end > runFrom)
+          mixRow(pixels + runFrom, end - runFrom, fillMix(colour, runAlpha));
+      };
+      for (int c = from; c < to; ++c) {
+        run += step[c];
+        const int cover = std::min(run + part[c], kFullCover);
+        step[c] = part[c] = 0;
+        const auto alpha =
+            c < width ? static_cast<unsigned>((cover * 255 + kFullCover / 2) / kFullCover) : 0u;
+        if (alpha != runAlpha) {
+          blend(c);
+          runFrom = c, runAlpha = alpha;
+        }
+      }
+      blend(std::min(to, width));
+    }
+  }
 }
 
 void LayerPixels::done() const { cairo_surface_mark_dirty(surface_); }

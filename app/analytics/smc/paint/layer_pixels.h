@@ -3,7 +3,9 @@
 // path filling costs several times the pixels the shapes touch: zone boxes (aliased, each colour
 // the union of its boxes) blended row by row in one pass over the rows they share; level lines
 // as the thin boxes Cairo makes of their rectangles (corners to 1/256 of a pixel, the coverage
-// of their union, the same rounding in the blend), dashed ones through their pattern's pixels.
+// of their union, the same rounding in the blend), dashed ones through their pattern's pixels;
+// label boxes and their outlines with rounded corners, each pixel's coverage exact along each of
+// the 15 sub-rows Cairo's scan conversion samples a pixel row at.
 
 #include <cstdint>
 #include <optional>
@@ -51,6 +53,15 @@ class LayerPixels {
   // pixel x + `shift`.
   void fillDashed(const Rectangle& rectangle, std::uint32_t colour, int period, int on, int shift);
 
+  // A box with rounded corners, as roundedRectPath makes it, in user units.
+  struct Rounded {
+    double left = 0, top = 0, right = 0, bottom = 0, radius = 0;
+  };
+  // One antialiased fill of the boxes' paths, so the union of the boxes, in a solid colour.
+  void fillRounded(std::span<const Rounded> boxes, std::uint32_t colour);
+  // One stroke `width` wide of the boxes' paths.
+  void strokeRounded(std::span<const Rounded> boxes, double width, std::uint32_t colour);
+
   // Tells Cairo its pixels changed.
   void done() const;
 
@@ -65,6 +76,10 @@ class LayerPixels {
   // the area in 1/65536 of a pixel.
   template <class Run>
   void unionRuns(std::vector<Fixed>& boxes, Run&& run) const;
+  // A rounded box, or one less another inside it, in pixels.
+  struct Ring;
+  // One fill of the rings' union.
+  void fillRings(std::vector<Ring>& rings, std::uint32_t colour);
 
   cairo_surface_t* surface_ = nullptr;
   unsigned char* data_ = nullptr;

@@ -182,7 +182,6 @@ void SmcPriceLayer::paint(cairo_t* cr, const PanelGeometry& g,
       cairo_fill(cr);
     }
   }
-  if (pixels) pixels->done();
   // The labels in view: their boxes in two fills (end labels a little more opaque), the end
   // labels' outlines one stroke per colour, then the texts.
   std::vector<std::pair<const Label*, chart::paint::Rect>> shown;
@@ -195,11 +194,23 @@ void SmcPriceLayer::paint(cairo_t* cr, const PanelGeometry& g,
     if (r.right < 0 || r.left > g.plotWidth() || r.bottom < 0 || r.top > g.plotHeight()) continue;
     shown.emplace_back(&l, r);
   }
+  std::vector<LayerPixels::Rounded> rounded;
   for (const bool end : {false, true}) {
-    for (const auto& [l, r] : shown)
-      if (l->marker.isEndLabel == end) chart::paint::roundedRectPath(cr, r, end ? 3 : 2);
-    setColour(cr, labelBackground_, end ? 0.92 : 0.8);
-    cairo_fill(cr);
+    const double radius = end ? 3 : 2, opacity = end ? 0.92 : 0.8;
+    rounded.clear();
+    for (const auto& [l, r] : shown) {
+      if (l->marker.isEndLabel != end) continue;
+      if (pixels)
+        rounded.push_back({r.left, r.top, r.right, r.bottom, radius});
+      else
+        chart::paint::roundedRectPath(cr, r, radius);
+    }
+    if (pixels) {
+      pixels->fillRounded(rounded, sourcePixel(labelBackground_, opacity));
+    } else {
+      setColour(cr, labelBackground_, opacity);
+      cairo_fill(cr);
+    }
   }
   // An end label is outlined in its colour: it tells how the setup ended.
   cairo_set_line_width(cr, 1);
@@ -209,12 +220,22 @@ void SmcPriceLayer::paint(cairo_t* cr, const PanelGeometry& g,
         std::find(outlined.begin(), outlined.end(), l->marker.color) != outlined.end())
       continue;
     outlined.push_back(l->marker.color);
-    for (const auto& [m, box] : shown)
-      if (m->marker.isEndLabel && m->marker.color == l->marker.color)
+    rounded.clear();
+    for (const auto& [m, box] : shown) {
+      if (!m->marker.isEndLabel || m->marker.color != l->marker.color) continue;
+      if (pixels)
+        rounded.push_back({box.left, box.top, box.right, box.bottom, 3});
+      else
         chart::paint::roundedRectPath(cr, box, 3);
-    setColour(cr, l->marker.color, 0.8);
-    cairo_stroke(cr);
+    }
+    if (pixels) {
+      pixels->strokeRounded(rounded, 1, sourcePixel(l->marker.color, 0.8));
+    } else {
+      setColour(cr, l->marker.color, 0.8);
+      cairo_stroke(cr);
+    }
   }
+  if (pixels) pixels->done();
   for (const auto& [l, r] : shown) {
     setColour(cr, l->marker.color);
     text.drawIn(cr, l->marker.text, fontSize_, 700, r.left, r.top, r.width(), r.height());
