@@ -639,6 +639,22 @@ void LayerPixels::fillRings(std::vector<Ring>& rings, std::uint32_t colour) {
   }
 }
 
+void LayerPixels::blendMask(int x, int y, int width, int height, const std::uint8_t* values,
+                            int stride, std::uint32_t colour) {
+  const int c0 = std::max(x, left_), c1 = std::min(x + width, right_);
+  const int r0 = std::max(y, top_), r1 = std::min(y + height, bottom_);
+  const bool opaque = (colour >> 24) == 0xFF;
+  for (int r = r0; r < r1; ++r) {
+    const std::uint8_t* m = values + static_cast<std::ptrdiff_t>(r - y) * stride - x;
+    auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(r) * stride_);
+    for (int c = c0; c < c1; ++c) {
+      const unsigned v = m[c];
+      if (v == 0) continue;
+      row[c] = opaque && v == 255 ? colour : mixPixel(row[c], pixmanMix(colour, v));
+    }
+  }
+}
+
 void LayerPixels::done() const { cairo_surface_mark_dirty(surface_); }
 
 }  // namespace smc::paint

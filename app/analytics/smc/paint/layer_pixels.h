@@ -5,7 +5,7 @@
 // as the thin boxes Cairo makes of their rectangles (corners to 1/256 of a pixel, the coverage
 // of their union, the same rounding in the blend), dashed ones through their pattern's pixels;
 // label boxes and their outlines with rounded corners, each pixel's coverage exact along each of
-// the 15 sub-rows Cairo's scan conversion samples a pixel row at.
+// the 15 sub-rows Cairo's scan conversion samples a pixel row at; and glyph masks.
 
 #include <cstdint>
 #include <optional>
@@ -61,6 +61,11 @@ class LayerPixels {
   void fillRounded(std::span<const Rounded> boxes, std::uint32_t colour);
   // One stroke `width` wide of the boxes' paths.
   void strokeRounded(std::span<const Rounded> boxes, double width, std::uint32_t colour);
+
+  // Coverage, `width` x `height` bytes a row `stride` apart, its top-left on pixel (x, y) of the
+  // target, in a solid colour as Cairo composites glyphs.
+  void blendMask(int x, int y, int width, int height, const std::uint8_t* values, int stride,
+                 std::uint32_t colour);
 
   // Tells Cairo its pixels changed.
   void done() const;

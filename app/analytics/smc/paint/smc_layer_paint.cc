@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "analytics/smc/paint/label_texts.h"
 #include "analytics/smc/paint/layer_pixels.h"
 #include "chart/model/candle_store.h"
 #include "chart/model/my_chart_state.h"
@@ -235,11 +236,23 @@ void SmcPriceLayer::paint(cairo_t* cr, const PanelGeometry& g,
       cairo_stroke(cr);
     }
   }
-  if (pixels) pixels->done();
   for (const auto& [l, r] : shown) {
+    if (pixels) {
+      // Centred in the box, as drawIn places it.
+      const auto size = text.measure(l->marker.text, fontSize_, 700);
+      if (size.width <= r.width() &&
+          blendLabelText(*pixels, cr, text, l->marker.text, fontSize_, 700,
+                         r.left + (r.width() - size.width) / 2,
+                         r.top + (r.height() - size.height) / 2, sourcePixel(l->marker.color)))
+        continue;
+    }
+    // Cairo's own drawing comes after the pixels written so far, and before those after it.
+    if (pixels) pixels->done();
     setColour(cr, l->marker.color);
     text.drawIn(cr, l->marker.text, fontSize_, 700, r.left, r.top, r.width(), r.height());
+    if (pixels) cairo_surface_flush(cairo_get_group_target(cr));
   }
+  if (pixels) pixels->done();
   cairo_restore(cr);
 }
 
