@@ -64,6 +64,8 @@ void SmcPriceLayer::paint(cairo_t* cr, const PanelGeometry& g,
     const double x1 = g.snap(std::min(g.xOf(std::max(z.x0, z.x1)), g.plotWidth() + 2));
     return chart::paint::Rect{x0, g.snap(g.yOf(z.high)), x1, g.snap(g.yOf(z.low))};
   };
+  // On an image in memory the layer writes its pixels itself: Cairo's scan conversion cost
+  // several times the pixels the shapes touch. Elsewhere Cairo draws the same paths.
   auto pixels = LayerPixels::onTarget(cr);
   if (pixels && pixels->scale() != g.deviceScale) pixels.reset();
   if (pixels) {
