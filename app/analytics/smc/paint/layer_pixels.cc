@@ -145,6 +145,14 @@ void dashRow(std::uint32_t* pixels, int count, const Mix& m, int period, int on,
 constexpr int kSubRows = 15;
 constexpr int kFullCover = kSubRows * 256;
 
+// The heights sampled within a row: each sub-row's middle; a row crossed alike at all of them
+// is sampled once, at its middle.
+constexpr auto kHeights = [] {
+  std::array<double, kSubRows> h{};
+  for (int k = 0; k < kSubRows; ++k) h[k] = (k + 0.5) / kSubRows;
+  return h;
+}();
+
 // A rounded box: left, top, right, bottom and radius, in pixels.
 using Shape = std::array<double, 5>;
 
@@ -572,7 +580,7 @@ void LayerPixels::fillRings(std::vector<Ring>& rings, std::uint32_t colour) {
       if (i == first + 1) {
         const Ring* r = spans[first].ring;
         for (int k = 0; k < samples; ++k) {
-          const double y = row + (k + 0.5) / samples;
+          const double y = row + (alike ? 0.5 : kHeights[k]);
           double a = 0, b = 0, c = 0, d = 0;
           if (!crossing(r->outer, y, a, b)) continue;
           if (r->hollow && crossing(r->inner, y, c, d)) {
@@ -585,20 +593,25 @@ void LayerPixels::fillRings(std::vector<Ring>& rings, std::uint32_t colour) {
         continue;
       }
       for (int k = 0; k < samples; ++k) {
-        const double y = row + (k + 0.5) / samples;
+        const double y = row + (alike ? 0.5 : kHeights[k]);
         pieces.clear();
+        // In order of their starts as they come: a few pieces, mostly in order already.
+        const auto put = [](std::vector<std::pair<double, double>>& to, double a, double b) {
+          to.emplace_back(a, b);
+          for (std::size_t q = to.size() - 1; q > 0 && to[q - 1].first > a; --q)
+            std::swap(to[q - 1], to[q]);
+        };
         for (std::size_t j = first; j < i; ++j) {
           const Ring* r = spans[j].ring;
           double a = 0, b = 0, c = 0, d = 0;
           if (!crossing(r->outer, y, a, b)) continue;
           if (r->hollow && crossing(r->inner, y, c, d)) {
-            if (c > a) pieces.emplace_back(a, c);
-            if (b > d) pieces.emplace_back(d, b);
+            if (c > a) put(pieces, a, c);
+            if (b > d) put(pieces, d, b);
           } else {
-            pieces.emplace_back(a, b);
+            put(pieces, a, b);
           }
         }
-        std::sort(pieces.begin(), pieces.end());
         for (std::size_t p = 0; p < pieces.size();) {
           const double a = pieces[p].first;
           double b = pieces[p].second;
