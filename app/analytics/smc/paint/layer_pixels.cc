@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -654,16 +655,37 @@ void LayerPixels::fillRings(std::vector<Ring>& rings, std::uint32_t colour) {
 
 void LayerPixels::blendMask(int x, int y, int width, int height, const std::uint8_t* values,
                             int stride, std::uint32_t colour) {
+  // A colour's blends at every coverage, kept for the few colours a layer's texts come in.
+  struct Blends {
+    std::uint32_t colour = 0;
+    bool made = false;
+    std::array<Mix, 256> at;
+  };
+  thread_local std::array<Blends, 8> kept;
+  Blends& blends = kept[(colour * 2654435761u) >> 29];
+  if (!blends.made || blends.colour != colour) {
+    blends.colour = colour, blends.made = true;
+    for (unsigned v = 0; v < 256; ++v) blends.at[v] = pixmanMix(colour, v);
+  }
+  const bool opaque = (colour >> 24) == 0xFF;
   const int c0 = std::max(x, left_), c1 = std::min(x + width, right_);
   const int r0 = std::max(y, top_), r1 = std::min(y + height, bottom_);
-  const bool opaque = (colour >> 24) == 0xFF;
   for (int r = r0; r < r1; ++r) {
     const std::uint8_t* m = values + static_cast<std::ptrdiff_t>(r - y) * stride - x;
     auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(r) * stride_);
-    for (int c = c0; c < c1; ++c) {
+    for (int c = c0; c < c1;) {
+      // Most of a text's box is bare: passed over eight at a time.
+      if (c + 8 <= c1) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, m + c, 8);
+        if (eight == 0) {
+          c += 8;
+          continue;
+        }
+      }
       const unsigned v = m[c];
-      if (v == 0) continue;
-      row[c] = opaque && v == 255 ? colour : mixPixel(row[c], pixmanMix(colour, v));
+      if (v) row[c] = opaque && v == 255 ? colour : mixPixel(row[c], blends.at[v]);
+      ++c;
     }
   }
 }
