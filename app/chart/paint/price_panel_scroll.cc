@@ -168,14 +168,18 @@ std::optional<BandScroll> planBandScroll(const PricePanelFrame& before, const Ba
   scroll.columns = columns;
   scroll.rows = rows;
   scroll.edge = static_cast<int>(std::ceil(step * scale)) + 2;
-  // The columns coming into view with the margin, the price axis, the time axis.
-  // The plot's first and last columns too: Cairo fills no gap at the plot's edge.
+  // The columns coming into view with the margin, the time axis. The plot's first and last
+  // columns too: Cairo fills no gap at the plot's edge. Beside the plot the price axis holds
+  // the same labels on the same range: kept, from two columns past the plot's last pixel (the
+  // plot paints nothing further); the time axis under it may hold a label reaching over.
+  scroll.axisFrom = std::min(columns + 2, width);
+  scroll.axisRows = rows - 1;
   if (dx > 0) {
     scroll.repaint.push_back({0, 0, keptLeft, height});
-    scroll.repaint.push_back({columns - 2, 0, width, height});
+    scroll.repaint.push_back({columns - 2, 0, scroll.axisFrom, height});
   } else {
     scroll.repaint.push_back({0, 0, 2, height});
-    scroll.repaint.push_back({keptRight, 0, width, height});
+    scroll.repaint.push_back({keptRight, 0, scroll.axisFrom, height});
   }
   scroll.repaint.push_back({0, rows - 1, width, height});
   // The labels keep their places: where they were, moved with the pixels, and where they are.
@@ -215,8 +219,19 @@ int scrollBand(cairo_surface_t* band, int origin, const BandScroll& scroll,
   // The band's pixels stay where they are and the band starts elsewhere in the image, until it
   // would leave the image: then the kept columns move to the middle of the room.
   int next = origin - dx;
+  // The price axis stays where it is on the plot: its pixels follow the band's start.
+  const int axisRows = std::clamp(scroll.axisRows, 0, imageHeight);
+  const int axisFrom = std::clamp(scroll.axisFrom, 0, width);
+  const auto axisBytes = static_cast<std::size_t>(width - axisFrom) * 4;
+  const auto axisRow = [&](int y, int start) {
+    return data + static_cast<std::ptrdiff_t>(y) * stride + (start + axisFrom) * 4;
+  };
   if (next < 0 || next > slack) {
     next = slack / 2;
+    // The moved columns may land on the axis: it is held aside first.
+    std::vector<unsigned char> axis(axisBytes * static_cast<std::size_t>(axisRows));
+    for (int y = 0; y < axisRows; ++y)
+      std::memcpy(axis.data() + axisBytes * y, axisRow(y, origin), axisBytes);
     const int from = std::max(dx, 0), kept = scroll.columns - std::abs(dx);
     const int rows = std::min(scroll.rows, imageHeight);
     if (kept > 0)
@@ -225,6 +240,11 @@ int scrollBand(cairo_surface_t* band, int origin, const BandScroll& scroll,
         std::memmove(row + (next + from) * 4, row + (origin + from - dx) * 4,
                      static_cast<std::size_t>(kept) * 4);
       }
+    for (int y = 0; y < axisRows; ++y)
+      std::memcpy(axisRow(y, next), axis.data() + axisBytes * y, axisBytes);
+  } else {
+    for (int y = 0; y < axisRows; ++y)
+      std::memmove(axisRow(y, next), axisRow(y, origin), axisBytes);
   }
   cairo_surface_mark_dirty(band);
   cairo_t* cr = cairo_create(band);

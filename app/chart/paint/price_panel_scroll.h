@@ -38,6 +38,10 @@ struct BandScroll {
   int columns = 0, rows = 0;      // the plot's whole pixels, which are shifted
   int edge = 0;                   // pixels each box is painted wider than kept (a candle step)
   std::vector<PixelBox> repaint;  // painted again after the shift
+  // The price axis beside the plot, columns [axisFrom, the band's width) of rows [0, axisRows):
+  // the same in both frames, so its pixels go where the band now starts instead of its labels
+  // being laid out and painted again. No rows: none kept so.
+  int axisFrom = 0, axisRows = 0;
 };
 
 // The shift and the boxes to paint again when `after` is `before` moved sideways by whole device
