@@ -163,6 +163,27 @@ std::optional<BandScroll> planBandScroll(const PricePanelFrame& before, const Ba
       return std::nullopt;
   }
 
+  // The time axis moves with the candles where it holds the same labels, shifted, and none
+  // reaches under the price axis, whose pixels stay: then it is shifted with the plot too.
+  const int axisFrom = std::min(columns + 2, width);
+  const auto labelReach = [](const AxisLabel& l) { return l.width / 2 + 4 + l.fontSize / 2; };
+  const double keptLo = keptLeft / scale, keptHi = keptRight / scale;
+  const auto labelInside = [&](const AxisLabel& l, double by) {
+    return l.position + by + labelReach(l) >= keptLo && l.position + by - labelReach(l) <= keptHi;
+  };
+  const auto sameLabel = [](const AxisLabel& a, const AxisLabel& b, double by) {
+    return std::fabs(a.position + by - b.position) < 1e-7 && a.text == b.text &&
+           a.fontSize == b.fontSize && a.width == b.width;
+  };
+  const auto clearOfAxis = [&](const std::vector<AxisLabel>& labels) {
+    return std::all_of(labels.begin(), labels.end(), [&](const AxisLabel& l) {
+      return (l.position + labelReach(l)) * scale < axisFrom - 1;
+    });
+  };
+  const bool timeAxisShifts =
+      sameWithin(cb.timeLabels, ca.timeLabels, shift, labelInside, sameLabel) &&
+      clearOfAxis(cb.timeLabels) && clearOfAxis(ca.timeLabels);
+
   BandScroll scroll;
   scroll.dx = dx;
   scroll.columns = columns;
@@ -172,8 +193,9 @@ std::optional<BandScroll> planBandScroll(const PricePanelFrame& before, const Ba
   // columns too: Cairo fills no gap at the plot's edge. Beside the plot the price axis holds
   // the same labels on the same range: kept, from two columns past the plot's last pixel (the
   // plot paints nothing further); the time axis under it may hold a label reaching over.
-  scroll.axisFrom = std::min(columns + 2, width);
-  scroll.axisRows = rows - 1;
+  scroll.axisFrom = axisFrom;
+  scroll.axisRows = timeAxisShifts ? height : rows - 1;
+  if (timeAxisShifts) scroll.rows = height;
   if (dx > 0) {
     scroll.repaint.push_back({0, 0, keptLeft, height});
     scroll.repaint.push_back({columns - 2, 0, scroll.axisFrom, height});
@@ -181,7 +203,7 @@ std::optional<BandScroll> planBandScroll(const PricePanelFrame& before, const Ba
     scroll.repaint.push_back({0, 0, 2, height});
     scroll.repaint.push_back({keptRight, 0, scroll.axisFrom, height});
   }
-  scroll.repaint.push_back({0, rows - 1, width, height});
+  if (!timeAxisShifts) scroll.repaint.push_back({0, rows - 1, width, height});
   // The labels keep their places: where they were, moved with the pixels, and where they are.
   const auto add = [&](const Rect& r, double by) {
     PixelBox box{static_cast<int>(std::floor((r.left + by) * scale)) - 2,
