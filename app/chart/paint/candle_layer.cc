@@ -128,9 +128,10 @@ CandleLayerView buildCandleLayerView(const CandleLayerInputs& in, const PanelGeo
                                       g.reservedRight - g.labelWidth);
     view.priceLabels.push_back({label.text, y, label.fontSize});
   }
-  for (auto& label : timeAxisLabels(in.timeAxis, n, first, last, in.timeLabelInterval))
-    view.timeLabels.push_back({std::move(label.text), label.centreX, label.fontSize});
-  (void)text;
+  for (auto& label : timeAxisLabels(in.timeAxis, n, first, last, in.timeLabelInterval)) {
+    const double width = text.measure(label.text, label.fontSize).width;
+    view.timeLabels.push_back({std::move(label.text), label.centreX, label.fontSize, width});
+  }
   return view;
 }
 

@@ -41,6 +41,7 @@ struct AxisLabel {
   std::string text;
   double position = 0;  // y of a price label, centre x of a time label
   double fontSize = 12;
+  double width = 0;  // a time label's measured width
 };
 
 struct CandleLayerView {

@@ -277,6 +277,12 @@ void paintPricePanelMain(cairo_t* cr, const PricePanelFrame& frame, const ChartS
     behind(cr);
     cairo_restore(cr);
   }
+  paintPricePanelOver(cr, frame, style, text);
+}
+
+void paintPricePanelOver(cairo_t* cr, const PricePanelFrame& frame, const ChartStyle& style,
+                         TextPainter& text) {
+  if (!frame.geometry.usable()) return;
   // Thin candles and the overlays over them go straight into the target's pixels where it is
   // an image; else they share one scratch image and one composite.
   std::optional<ColumnRaster> raster;

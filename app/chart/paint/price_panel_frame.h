@@ -117,6 +117,10 @@ std::vector<LegendLine> pricePanelLegend(const PricePanelInput& in, const ChartS
 // `behind` paints between the background and the candles (the liquidity heat image).
 void paintPricePanelMain(cairo_t* cr, const PricePanelFrame& frame, const ChartStyle& style,
                          TextPainter& text, const std::function<void(cairo_t*)>& behind = nullptr);
+// All of it but the background, over a band that already holds the background wherever this
+// frame paints (`repaintOverBand`).
+void paintPricePanelOver(cairo_t* cr, const PricePanelFrame& frame, const ChartStyle& style,
+                         TextPainter& text);
 // The cursor band for the pointer of this moment.
 PriceTagsView pricePanelTags(const PricePanelFrame& frame, const MyChartState& state,
                              const ChartPointer& pointer, const ChartStyle& style);

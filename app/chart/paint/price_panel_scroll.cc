@@ -163,21 +163,47 @@ std::optional<BandScroll> planBandScroll(const PricePanelFrame& before, const Ba
       return std::nullopt;
   }
 
+  // The time axis moves with the candles where it holds the same labels, shifted, and none
+  // reaches under the price axis, whose pixels stay: then it is shifted with the plot too.
+  const int axisFrom = std::min(columns + 2, width);
+  const auto labelReach = [](const AxisLabel& l) { return l.width / 2 + 4 + l.fontSize / 2; };
+  const double keptLo = keptLeft / scale, keptHi = keptRight / scale;
+  const auto labelInside = [&](const AxisLabel& l, double by) {
+    return l.position + by + labelReach(l) >= keptLo && l.position + by - labelReach(l) <= keptHi;
+  };
+  const auto sameLabel = [](const AxisLabel& a, const AxisLabel& b, double by) {
+    return std::fabs(a.position + by - b.position) < 1e-7 && a.text == b.text &&
+           a.fontSize == b.fontSize && a.width == b.width;
+  };
+  const auto clearOfAxis = [&](const std::vector<AxisLabel>& labels) {
+    return std::all_of(labels.begin(), labels.end(), [&](const AxisLabel& l) {
+      return (l.position + labelReach(l)) * scale < axisFrom - 1;
+    });
+  };
+  const bool timeAxisShifts =
+      sameWithin(cb.timeLabels, ca.timeLabels, shift, labelInside, sameLabel) &&
+      clearOfAxis(cb.timeLabels) && clearOfAxis(ca.timeLabels);
+
   BandScroll scroll;
   scroll.dx = dx;
   scroll.columns = columns;
   scroll.rows = rows;
   scroll.edge = static_cast<int>(std::ceil(step * scale)) + 2;
-  // The columns coming into view with the margin, the price axis, the time axis.
-  // The plot's first and last columns too: Cairo fills no gap at the plot's edge.
+  // The columns coming into view with the margin, the time axis. The plot's first and last
+  // columns too: Cairo fills no gap at the plot's edge. Beside the plot the price axis holds
+  // the same labels on the same range: kept, from two columns past the plot's last pixel (the
+  // plot paints nothing further); the time axis under it may hold a label reaching over.
+  scroll.axisFrom = axisFrom;
+  scroll.axisRows = timeAxisShifts ? height : rows - 1;
+  if (timeAxisShifts) scroll.rows = height;
   if (dx > 0) {
     scroll.repaint.push_back({0, 0, keptLeft, height});
-    scroll.repaint.push_back({columns - 2, 0, width, height});
+    scroll.repaint.push_back({columns - 2, 0, scroll.axisFrom, height});
   } else {
     scroll.repaint.push_back({0, 0, 2, height});
-    scroll.repaint.push_back({keptRight, 0, width, height});
+    scroll.repaint.push_back({keptRight, 0, scroll.axisFrom, height});
   }
-  scroll.repaint.push_back({0, rows - 1, width, height});
+  if (!timeAxisShifts) scroll.repaint.push_back({0, rows - 1, width, height});
   // The labels keep their places: where they were, moved with the pixels, and where they are.
   const auto add = [&](const Rect& r, double by) {
     PixelBox box{static_cast<int>(std::floor((r.left + by) * scale)) - 2,
@@ -215,8 +241,19 @@ int scrollBand(cairo_surface_t* band, int origin, const BandScroll& scroll,
   // The band's pixels stay where they are and the band starts elsewhere in the image, until it
   // would leave the image: then the kept columns move to the middle of the room.
   int next = origin - dx;
+  // The price axis stays where it is on the plot: its pixels follow the band's start.
+  const int axisRows = std::clamp(scroll.axisRows, 0, imageHeight);
+  const int axisFrom = std::clamp(scroll.axisFrom, 0, width);
+  const auto axisBytes = static_cast<std::size_t>(width - axisFrom) * 4;
+  const auto axisRow = [&](int y, int start) {
+    return data + static_cast<std::ptrdiff_t>(y) * stride + (start + axisFrom) * 4;
+  };
   if (next < 0 || next > slack) {
     next = slack / 2;
+    // The moved columns may land on the axis: it is held aside first.
+    std::vector<unsigned char> axis(axisBytes * static_cast<std::size_t>(axisRows));
+    for (int y = 0; y < axisRows; ++y)
+      std::memcpy(axis.data() + axisBytes * y, axisRow(y, origin), axisBytes);
     const int from = std::max(dx, 0), kept = scroll.columns - std::abs(dx);
     const int rows = std::min(scroll.rows, imageHeight);
     if (kept > 0)
@@ -225,6 +262,11 @@ int scrollBand(cairo_surface_t* band, int origin, const BandScroll& scroll,
         std::memmove(row + (next + from) * 4, row + (origin + from - dx) * 4,
                      static_cast<std::size_t>(kept) * 4);
       }
+    for (int y = 0; y < axisRows; ++y)
+      std::memcpy(axisRow(y, next), axis.data() + axisBytes * y, axisBytes);
+  } else {
+    for (int y = 0; y < axisRows; ++y)
+      std::memmove(axisRow(y, next), axisRow(y, origin), axisBytes);
   }
   cairo_surface_mark_dirty(band);
   cairo_t* cr = cairo_create(band);
@@ -276,6 +318,91 @@ int scrollBand(cairo_surface_t* band, int origin, const BandScroll& scroll,
   }
   cairo_destroy(cr);
   return next;
+}
+
+bool repaintOverBand(cairo_surface_t* band, int origin, const PricePanelFrame& before,
+                     const PricePanelFrame& after, const ChartStyle& style, TextPainter& text) {
+  const auto& g = before.geometry;
+  const auto& a = after.geometry;
+  if (!g.usable() || !a.usable() || g.width != a.width || g.height != a.height ||
+      g.deviceScale != a.deviceScale || !noDrawings(before) || !noStructure(before) ||
+      before.smcLayer)
+    return false;
+  const double scale = g.deviceScale;
+  const int width = static_cast<int>(std::ceil(g.width * scale));
+  const int height = static_cast<int>(std::ceil(g.height * scale));
+  const int columns = std::min(static_cast<int>(std::ceil(g.plotWidth() * scale)), width);
+  const int rows = static_cast<int>(std::floor(g.plotHeight() * scale));
+  // What the plot painted, column by column from the top of the highest ink to the bottom of
+  // the lowest, with room for antialiasing and Cairo's gap rule.
+  std::vector<int> top(static_cast<std::size_t>(std::max(columns, 0)), height);
+  std::vector<int> bottom(top.size(), -1);
+  const auto mark = [&](double left, double up, double right, double down) {
+    if (!std::isfinite(left) || !std::isfinite(up) || !std::isfinite(right) || !std::isfinite(down))
+      return;
+    const int c0 = static_cast<int>(std::max(std::floor(left * scale) - 2, 0.0));
+    const int c1 = static_cast<int>(std::min(std::ceil(right * scale) + 2, columns - 1.0));
+    const int t = static_cast<int>(std::clamp(std::floor(up * scale) - 2, 0.0, height - 1.0));
+    const int b = static_cast<int>(std::clamp(std::ceil(down * scale) + 2, 0.0, height - 1.0));
+    for (int c = c0; c <= c1; ++c) top[c] = std::min(top[c], t), bottom[c] = std::max(bottom[c], b);
+  };
+  const auto& candles = before.candles;
+  for (const auto* rects :
+       {&candles.risingBodies, &candles.fallingBodies, &candles.risingWicks, &candles.fallingWicks})
+    for (const auto& r : *rects) mark(r.left, r.top, r.right, r.bottom);
+  for (const auto& item : before.overlays.items) {
+    const double reach = item.kind == OverlayItem::Kind::Dots ? item.width : item.width / 2 + 1;
+    const Point* last = nullptr;
+    // A stroke joins the finite points on either side of a gap.
+    for (const auto& p : item.points) {
+      if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+      if (item.kind == OverlayItem::Kind::Dots || !last)
+        mark(p.x - reach, p.y - reach, p.x + reach, p.y + reach);
+      else
+        mark(std::min(last->x, p.x) - reach, std::min(last->y, p.y) - reach,
+             std::max(last->x, p.x) + reach, std::max(last->y, p.y) + reach);
+      last = &p;
+    }
+    if (item.kind == OverlayItem::Kind::Fill)
+      for (std::size_t k = 0; k + 1 < std::min(item.points.size(), item.lower.size()); ++k) {
+        const Point* corners[4] = {&item.points[k], &item.points[k + 1], &item.lower[k],
+                                   &item.lower[k + 1]};
+        double l = corners[0]->x, r = l, u = corners[0]->y, d = u;
+        for (const Point* c : corners)
+          l = std::min(l, c->x), r = std::max(r, c->x), u = std::min(u, c->y),
+          d = std::max(d, c->y);
+        mark(l, u, r, d);
+      }
+  }
+  for (const auto& label : before.labels)
+    mark(label.rect.left - 2, label.rect.top - 2, label.rect.right + 2, label.rect.bottom + 2);
+  for (const auto& label : before.tdLabels) {
+    const Rect r = tdLabelBox(label, g);
+    mark(r.left - 2, r.top - 2, r.right + 2, r.bottom + 2);
+  }
+  // Cleared in boxes a cache line wide, each from its highest ink to its lowest.
+  cairo_t* cr = cairo_create(band);
+  cairo_translate(cr, origin / scale, 0);
+  cairo_scale(cr, 1 / scale, 1 / scale);
+  constexpr int kTile = 16;
+  for (int from = 0; from < columns; from += kTile) {
+    const int to = std::min(from + kTile, columns);
+    int t = height, b = -1;
+    for (int c = from; c < to; ++c) t = std::min(t, top[c]), b = std::max(b, bottom[c]);
+    if (b >= t) cairo_rectangle(cr, from, t, to - from, b - t + 1);
+  }
+  // The grid's rows, the price axis from the plot's last columns on, the time axis.
+  for (double y : candles.gridYs) cairo_rectangle(cr, 0, std::floor(y * scale) - 2, columns, 5);
+  cairo_rectangle(cr, std::max(columns - 3, 0), 0, width - std::max(columns - 3, 0), height);
+  cairo_rectangle(cr, 0, std::max(rows - 2, 0), width, height - std::max(rows - 2, 0));
+  setColour(cr, style.background);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  cr = cairo_create(band);
+  cairo_translate(cr, origin / scale, 0);
+  paintPricePanelOver(cr, after, style, text);
+  cairo_destroy(cr);
+  return true;
 }
 
 std::vector<PixelBox> priceTagsCover(const PriceTagsView& tags, double scale, int width,

@@ -38,6 +38,10 @@ struct BandScroll {
   int columns = 0, rows = 0;      // the plot's whole pixels, which are shifted
   int edge = 0;                   // pixels each box is painted wider than kept (a candle step)
   std::vector<PixelBox> repaint;  // painted again after the shift
+  // The price axis beside the plot, columns [axisFrom, the band's width) of rows [0, axisRows):
+  // the same in both frames, so its pixels go where the band now starts instead of its labels
+  // being laid out and painted again. No rows: none kept so.
+  int axisFrom = 0, axisRows = 0;
 };
 
 // The shift and the boxes to paint again when `after` is `before` moved sideways by whole device
@@ -53,6 +57,15 @@ std::optional<BandScroll> planBandScroll(const PricePanelFrame& before, const Ba
 // and the boxes are painted again from `after`. Returns where the band now starts.
 int scrollBand(cairo_surface_t* band, int origin, const BandScroll& scroll,
                const PricePanelFrame& after, const ChartStyle& style, TextPainter& text);
+
+// `band` holds `before` from device pixel `origin` on, painted whole or shifted; `after` is
+// painted at the same place with only the pixels `before` may have painted other than the
+// background cleared first (the rest hold it already), so a zoom step writes a fraction of the
+// band's memory twice instead of all of it. False, and nothing painted, where `before` holds
+// anything whose pixels are not known so (structure overlays, drawings, a layer of another
+// subsystem) or the two differ in size or scale: the band is painted whole.
+bool repaintOverBand(cairo_surface_t* band, int origin, const PricePanelFrame& before,
+                     const PricePanelFrame& after, const ChartStyle& style, TextPainter& text);
 
 // The device pixels of a `width` x `height` panel that painting `tags` at `scale` may touch:
 // the crosshair's column, the price lines' rows, the tags' boxes, each with a rim for

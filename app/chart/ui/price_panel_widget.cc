@@ -1,6 +1,7 @@
 #include "chart/ui/price_panel_widget.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "chart/candles/candle_texts.h"
 #include "chart/candles/stale_candles.h"
@@ -328,15 +329,18 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
     // A pan step shifts the kept band and paints only what moved into view or kept its place.
     const bool plain = !state_->liquidityOverlayEnabled();
     std::optional<paint::BandScroll> scroll;
-    if (bandKept_ && plain && style_ == bandStyle_)
-      scroll = paint::planBandScroll(frame_, bandShot_, next, shot);
-    frame_ = std::move(next);
+    const bool kept = bandKept_ && plain && style_ == bandStyle_;
+    if (kept) scroll = paint::planBandScroll(frame_, bandShot_, next, shot);
+    const paint::PricePanelFrame previous = std::exchange(frame_, std::move(next));
     bandShot_ = std::move(shot);
     bandStyle_ = style_;
     bandKept_ = plain;
     if (scroll) {
       bandOrigin_ =
           paint::scrollBand(mainSurface_->cobj(), bandOrigin_, *scroll, frame_, style_, text_);
+    } else if (kept && paint::repaintOverBand(mainSurface_->cobj(), bandOrigin_, previous, frame_,
+                                              style_, text_)) {
+      // A zoom step: only what the last frame painted is cleared, where the band now starts.
     } else {
       bandOrigin_ = kBandRoom / 2;
       auto main = Cairo::Context::create(mainSurface_);

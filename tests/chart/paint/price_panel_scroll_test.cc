@@ -1,5 +1,6 @@
-// A pan step that shifts the kept band and paints only the strips and labels again must give the
-// very picture a whole repaint gives; anything but a whole-pixel pan gives no shift.
+// A pan step that shifts the kept band and paints only the strips and labels again, and a zoom
+// step painted over the band, must give the very picture a whole repaint gives; anything but a
+// whole-pixel pan gives no shift.
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,44 @@ INSTANTIATE_TEST_SUITE_P(Steps, BandScrollPans,
                                          PanCase{1, std::vector<double>(30, 5), 64},
                                          PanCase{2, {3.5, -0.5, 7, -9}},
                                          PanCase{2, {3.5, -0.5, 7, -9, 20, 20}, 40}));
+
+// A zoom step clears only what the band's last frame painted and paints the new one over it:
+// the picture is the whole repaint's, wherever the band starts in its image.
+struct ZoomCase {
+  int scale;
+  std::vector<double> zooms;  // one frame each: the scale times this
+  int room = 0;
+  int origin = 0;
+};
+
+class BandZooms : public testing::TestWithParam<ZoomCase> {};
+
+TEST_P(BandZooms, PaintedOverTheBandIsTheWholeRepaint) {
+  const auto& c = GetParam();
+  Panel panel(c.scale, repeatingCandles(400));
+  PricePanelFrame before = panel.build();
+  cairo_surface_t* band = panel.paint(before, c.room, c.origin);
+  for (const double zoom : c.zooms) {
+    const double tx = chart::matrixTranslationX(panel.state->viewport().transform());
+    panel.state->setChartTransform(
+        chart::zoomMatrix(panel.state->viewport().scale() * zoom, tx * zoom, 0), false);
+    PricePanelFrame after = panel.build();
+    ASSERT_TRUE(
+        chart::paint::repaintOverBand(band, c.origin, before, after, panel.style, panel.text))
+        << "zoom by " << zoom;
+    cairo_surface_flush(band);
+    cairo_surface_t* whole = panel.paint(after);
+    EXPECT_TRUE(samePixels(band, c.origin, whole)) << "zoom by " << zoom;
+    cairo_surface_destroy(whole);
+    before = std::move(after);
+  }
+  cairo_surface_destroy(band);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, BandZooms,
+                         testing::Values(ZoomCase{1, {1.25, 0.8, 0.5, 2, 3, 0.4}},
+                                         ZoomCase{1, {0.9, 0.9, 0.9, 1.5}, 64, 17},
+                                         ZoomCase{2, {1.25, 0.6, 1.7}, 40, 11}));
 
 TEST(BandScroll, OnlyAWholePixelPanShifts) {
   Panel panel(1, repeatingCandles(400));

@@ -208,26 +208,29 @@ void ColumnRaster::fill(const OverlayItem& item) {
   const std::uint32_t colour = premultiplied(item.colour, item.opacity);
   const int c0 = std::max(0, static_cast<int>(std::ceil(up[0].x * scale_ - 0.5)));
   const int c1 = std::min(width_ - 1, static_cast<int>(std::floor(up[n - 1].x * scale_ - 0.5)));
-  if (c1 < c0) return;
-  fillRows_.resize(static_cast<std::size_t>(c1 - c0 + 1));
+  // Only the clip's columns are written, and their rows need those of the columns beside them:
+  // a band painted again in strips works out none of the others.
+  const int from = std::max(c0, clipLeft_ - 1), to = std::min(c1, clipRight_);
+  if (to < from) return;
+  fillRows_.resize(static_cast<std::size_t>(to - from + 1));
   std::size_t k = 0;
-  for (int c = c0; c <= c1; ++c) {
+  for (int c = from; c <= to; ++c) {
     const double x = c + 0.5;
     while (k + 2 < n && up[k + 1].x * scale_ < x) ++k;
     const double xa = up[k].x * scale_, xb = up[k + 1].x * scale_;
     const double t = xb > xa ? std::clamp((x - xa) / (xb - xa), 0.0, 1.0) : 0;
     const double u = (up[k].y + t * (up[k + 1].y - up[k].y)) * scale_;
     const double l = (down[k].y + t * (down[k + 1].y - down[k].y)) * scale_;
-    fillRows_[c - c0] = {static_cast<int>(std::ceil(std::min(u, l) - 0.5)),
-                         static_cast<int>(std::ceil(std::max(u, l) - 0.5)) - 1};
+    fillRows_[c - from] = {static_cast<int>(std::ceil(std::min(u, l) - 0.5)),
+                           static_cast<int>(std::ceil(std::max(u, l) - 0.5)) - 1};
   }
   // As Cairo's aliased scan conversion, no gap of one pixel within a row: a pixel between two
   // covered neighbours is covered too. Each pixel is written once.
-  for (int c = c0; c <= c1; ++c) {
-    Rows own = fillRows_[c - c0];
+  for (int c = std::max(from, clipLeft_); c <= std::min(to, clipRight_ - 1); ++c) {
+    Rows own = fillRows_[c - from];
     if (c > c0 && c < c1) {
-      const Rows& left = fillRows_[c - c0 - 1];
-      const Rows& right = fillRows_[c - c0 + 1];
+      const Rows& left = fillRows_[c - from - 1];
+      const Rows& right = fillRows_[c - from + 1];
       const Rows both{std::max(left.top, right.top), std::min(left.bottom, right.bottom)};
       if (both.top <= both.bottom) {
         if (own.bottom < own.top || both.bottom + 1 < own.top || both.top > own.bottom + 1) {
