@@ -1,5 +1,7 @@
 #include "drawings/paint/pixel_layer.h"
 
+#include "common/paint/pixel_mix.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -18,17 +20,13 @@
 namespace drawings::paint {
 namespace {
 
-constexpr std::uint32_t kPairMask = 0x00FF00FFu;
-
-// x * a / 255 on the two channels in bits 0-7 and 16-23, rounded with `half` as the two
-// blends Cairo uses do (0x80 in pixman's, 0x7F in Cairo's own fills of an opaque colour).
-inline std::uint32_t multiplyPair(std::uint32_t pair, std::uint32_t a, std::uint32_t half) {
-  const std::uint32_t t = (pair & kPairMask) * a + half;
-  return ((t + ((t >> 8) & kPairMask)) >> 8) & kPairMask;
-}
-inline std::uint32_t multiply(std::uint32_t pixel, std::uint32_t a, std::uint32_t half) {
-  return multiplyPair(pixel, a, half) | multiplyPair(pixel >> 8, a, half) << 8;
-}
+#if defined(__x86_64__) && defined(__GNUC__)
+using common::paint::kWideLanes;
+#endif
+using common::paint::Mix;
+using common::paint::mixPixel;
+using common::paint::mixRow;
+using common::paint::multiply;
 
 // The most cache lines of a row asked for ahead of a blend across it.
 constexpr int kMaxLinesAhead = 8;
@@ -88,39 +86,11 @@ struct CoverageBuffer {
 };
 thread_local CoverageBuffer coverage;
 
-// Both of Cairo's blends are, per channel, what lies under times `keep` / 255 (rounded with
-// `half`) plus `add`, at most 255: an opaque colour is Cairo's own fill (the colour, or a mix
-// with what lies under it, rounded with 0x7F), a translucent one pixman's (the colour times the
-// coverage, over what lies under it, rounded with 0x80).
-struct Mix {
-  std::uint32_t add, keep, half;
-};
 inline Mix pixmanMixOf(std::uint32_t pixel, unsigned coverage) {
-  const std::uint32_t s = coverage >= 255 ? pixel : multiply(pixel, coverage, 0x00800080);
-  return {s, 255 - (s >> 24), 0x80};
+  return common::paint::pixmanMix(pixel, coverage);
 }
 inline Mix mixOf(std::uint32_t pixel, unsigned coverage) {
-  if ((pixel >> 24) == 0xFF) return {multiply(pixel, coverage, 0x007F007F), 255 - coverage, 0x7F};
-  return pixmanMixOf(pixel, coverage);
-}
-
-// In 16-bit lanes, (t + (t >> 8)) >> 8 is the high half of t * 257 for every t below 65536.
-inline std::uint32_t mixPixel(std::uint32_t d, const Mix& m) {
-#if defined(__SSE2__)
-  __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), _mm_setzero_si128());
-  v = _mm_add_epi16(_mm_mullo_epi16(v, _mm_set1_epi16(static_cast<short>(m.keep))),
-                    _mm_set1_epi16(static_cast<short>(m.half)));
-  v = _mm_mulhi_epu16(v, _mm_set1_epi16(257));
-  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(
-      _mm_adds_epu8(_mm_packus_epi16(v, v), _mm_cvtsi32_si128(static_cast<int>(m.add)))));
-#else
-  std::uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const std::uint32_t t = ((d >> shift) & 0xFF) * m.keep + m.half;
-    out |= std::min(255u, ((t + (t >> 8)) >> 8) + ((m.add >> shift) & 0xFF)) << shift;
-  }
-  return out;
-#endif
+  return common::paint::fillMix(pixel, coverage);
 }
 
 // The same with the keep and the rounding already in four 16-bit lanes, as the tables of a
@@ -178,57 +148,6 @@ struct Mixes {
       *p = blend(*p, coverage);
   }
 };
-
-#if defined(__x86_64__) && defined(__GNUC__)
-// Eight pixels at a time where the processor has the wider lanes (checked once, at run time).
-__attribute__((target("avx2"))) int mixRowWide(std::uint32_t* pixels, int count, const Mix& m) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i k = _mm256_set1_epi16(static_cast<short>(m.keep));
-  const __m256i h = _mm256_set1_epi16(static_cast<short>(m.half));
-  const __m256i c = _mm256_set1_epi32(static_cast<int>(m.add));
-  const __m256i by257 = _mm256_set1_epi16(257);
-  int i = 0;
-  for (; i + 8 <= count; i += 8) {
-    auto* at = reinterpret_cast<__m256i*>(pixels + i);
-    const __m256i d = _mm256_loadu_si256(at);
-    // Unpacking and packing work within each 128-bit half, so the pixels keep their places.
-    __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k), h);
-    __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k), h);
-    low = _mm256_mulhi_epu16(low, by257);
-    high = _mm256_mulhi_epu16(high, by257);
-    _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_packus_epi16(low, high), c));
-  }
-  return i;
-}
-// Before main, the processor model may not be read yet: read it first.
-const bool kWideLanes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-#endif
-
-// The mix over a run of pixels, four at a time in 16-bit lanes where the processor has them.
-void mixRow(std::uint32_t* pixels, int count, const Mix& m) {
-  int i = 0;
-#if defined(__x86_64__) && defined(__GNUC__)
-  if (kWideLanes && count >= 8) i = mixRowWide(pixels, count, m);
-#endif
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i k = _mm_set1_epi16(static_cast<short>(m.keep));
-  const __m128i h = _mm_set1_epi16(static_cast<short>(m.half));
-  const __m128i c = _mm_set1_epi32(static_cast<int>(m.add));
-  const auto scaled = [&](__m128i v) {
-    v = _mm_add_epi16(_mm_mullo_epi16(v, k), h);
-    return _mm_mulhi_epu16(v, _mm_set1_epi16(257));
-  };
-  for (; i + 4 <= count; i += 4) {
-    auto* at = reinterpret_cast<__m128i*>(pixels + i);
-    const __m128i d = _mm_loadu_si128(at);
-    const __m128i mixed =
-        _mm_packus_epi16(scaled(_mm_unpacklo_epi8(d, zero)), scaled(_mm_unpackhi_epi8(d, zero)));
-    _mm_storeu_si128(at, _mm_adds_epu8(mixed, c));
-  }
-#endif
-  for (; i < count; ++i) pixels[i] = mixPixel(pixels[i], m);
-}
 
 #if defined(__SSE2__)
 // Four pixels each at a coverage of its own, in the arithmetic of mixPixel (all kept and nothing

@@ -1,5 +1,7 @@
 #include "analytics/smc/paint/layer_pixels.h"
 
+#include "common/paint/pixel_mix.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,86 +18,15 @@
 namespace smc::paint {
 namespace {
 
-constexpr std::uint32_t kPairs = 0x00FF00FFu;
-
-// x * a / 255 on the two channels in bits 0-7 and 16-23, rounded with `half` (0x80 in pixman's
-// blends, 0x7F in Cairo's own fills of an opaque colour).
-inline std::uint32_t multiplyPair(std::uint32_t pair, std::uint32_t a, std::uint32_t half) {
-  const std::uint32_t t = (pair & kPairs) * a + half * 0x00010001u;
-  return ((t + ((t >> 8) & kPairs)) >> 8) & kPairs;
-}
-inline std::uint32_t multiply(std::uint32_t pixel, std::uint32_t a, std::uint32_t half) {
-  return multiplyPair(pixel, a, half) | multiplyPair(pixel >> 8, a, half) << 8;
-}
-
-// A blend is, per channel, what lies under times `keep` / 255 (rounded with `half`) plus `add`;
-// the sum stays within a byte, as the added channel is at most what is not kept.
-struct Mix {
-  std::uint32_t add = 0, keep = 255, half = 0x80;
-};
-// A solid colour at a coverage as pixman composites it: the colour times the coverage, over.
-inline Mix pixmanMix(std::uint32_t pixel, unsigned coverage) {
-  const std::uint32_t s = coverage >= 255 ? pixel : multiply(pixel, coverage, 0x80);
-  return {s, 255 - (s >> 24), 0x80};
-}
-
-inline std::uint32_t mixPixel(std::uint32_t d, const Mix& m) {
-  return multiply(d, m.keep, m.half) + m.add;
-}
-
 #if defined(__x86_64__) && defined(__GNUC__)
-// Eight pixels at a time where the processor has the wider lanes (asked once, at start).
-__attribute__((target("avx2"))) int mixRowWide(std::uint32_t* pixels, int count, const Mix& m) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i k = _mm256_set1_epi16(static_cast<short>(m.keep));
-  const __m256i h = _mm256_set1_epi16(static_cast<short>(m.half));
-  const __m256i c = _mm256_set1_epi32(static_cast<int>(m.add));
-  const __m256i by257 = _mm256_set1_epi16(257);
-  int i = 0;
-  for (; i + 8 <= count; i += 8) {
-    auto* at = reinterpret_cast<__m256i*>(pixels + i);
-    const __m256i d = _mm256_loadu_si256(at);
-    // Unpacking and packing stay within each 128-bit half, so the pixels keep their places.
-    __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k), h);
-    __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k), h);
-    low = _mm256_mulhi_epu16(low, by257);
-    high = _mm256_mulhi_epu16(high, by257);
-    _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_packus_epi16(low, high), c));
-  }
-  return i;
-}
-const bool kWideLanes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+using common::paint::kWideLanes;
 #endif
-
-// One mix over a run of pixels; in 16-bit lanes, (t + (t >> 8)) >> 8 is the high half of
-// t * 257.
-void mixRow(std::uint32_t* pixels, int count, const Mix& m) {
-  if (m.keep == 0) {
-    std::fill(pixels, pixels + count, m.add);
-    return;
-  }
-  int i = 0;
-#if defined(__x86_64__) && defined(__GNUC__)
-  if (kWideLanes && count >= 8) i = mixRowWide(pixels, count, m);
-#endif
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i k = _mm_set1_epi16(static_cast<short>(m.keep));
-  const __m128i h = _mm_set1_epi16(static_cast<short>(m.half));
-  const __m128i c = _mm_set1_epi32(static_cast<int>(m.add));
-  const __m128i by257 = _mm_set1_epi16(257);
-  for (; i + 4 <= count; i += 4) {
-    auto* at = reinterpret_cast<__m128i*>(pixels + i);
-    const __m128i d = _mm_loadu_si128(at);
-    const __m128i low =
-        _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k), h), by257);
-    const __m128i high =
-        _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), k), h), by257);
-    _mm_storeu_si128(at, _mm_adds_epu8(_mm_packus_epi16(low, high), c));
-  }
-#endif
-  for (; i < count; ++i) pixels[i] = mixPixel(pixels[i], m);
-}
+using common::paint::fillMix;
+using common::paint::Mix;
+using common::paint::mixPixel;
+using common::paint::mixRow;
+using common::paint::multiply;
+using common::paint::pixmanMix;
 
 // The mix over the pixels of a run a dash pattern lights: `period` pixels from `texel` on, the
 // first `on` of each lit. The others are written back as they were.
@@ -196,13 +127,6 @@ inline int ceilOf(double v) {
 inline unsigned alphaOf(long area) {
   const long c = area >> 8;
   return static_cast<unsigned>(c - (c >> 8));
-}
-
-// A solid colour at a coverage as Cairo fills a path with it: an opaque one mixed with what lies
-// under it (rounded with 0x7F), a translucent one as pixman composites it.
-inline Mix fillMix(std::uint32_t pixel, unsigned coverage) {
-  if ((pixel >> 24) == 0xFF) return {multiply(pixel, coverage, 0x7F), 255 - coverage, 0x7F};
-  return pixmanMix(pixel, coverage);
 }
 
 }  // namespace
