@@ -34,7 +34,6 @@ constexpr std::array kPositions{
     std::pair{account::AuthPosition::AboveForm, &dt::kPositionAboveForm},
     std::pair{account::AuthPosition::BelowButton, &dt::kPositionBelowButton},
     std::pair{account::AuthPosition::Footer, &dt::kPositionFooter}};
-constexpr std::array<std::string_view, 4> kTextLanguages{"en", "ms", "zh", "zh_Hant"};
 constexpr int kSectionsWidth = 440;
 constexpr int kSideBySideWidth = 1000;
 constexpr int kActionsInTitleWidth = 720;
@@ -177,34 +176,23 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
   elements_.set_name("auth_design_elements");
   sections_.pack_start(elements_, Gtk::PACK_SHRINK);
 
-  sections_.pack_start(*heading(dt::kTextSection, language), Gtk::PACK_SHRINK);
-  textLanguage_.set_name("auth_design_text_language");
-  nameChoice(textLanguage_, std::string(dt::kTextSection.form(language)));
-  for (auto tag : kTextLanguages) textLanguage_.append(std::string(tag), std::string(tag));
+  auto* textSection = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
+  textSection->set_name("auth_design_text_section");
+  textSection->pack_start(*heading(dt::kTextSection, language), Gtk::PACK_SHRINK);
+  textSection->pack_start(*note(std::string(dt::kTextsHint.form(language))), Gtk::PACK_SHRINK);
+  textLanguage_.set_name("auth_design_language");
+  nameChoice(textLanguage_, std::string(dt::kTextLanguage.form(language)));
+  for (const auto& [tag, shown] : kDesignTextLanguages)
+    textLanguage_.append(std::string(tag), std::string(shown));
   textLanguage_.set_active_id("en");
-  textLanguage_.signal_changed().connect([this] { renderSections(); });
-  sections_.pack_start(textLanguage_, Gtk::PACK_SHRINK);
-  title_.set_name("auth_design_title");
-  title_.get_accessible()->set_name(std::string(dt::kTitleField.form(language)));
-  title_.set_placeholder_text(std::string(dt::kTitleField.form(language)));
-  title_.signal_changed().connect([this] {
-    if (filling_) return;
-    designer_->applyDesignEdit(withDesignTitle(designer_->design(), textLanguage_.get_active_id(),
-                                               std::string(title_.get_text())));
+  textLanguage_.signal_changed().connect([this] {
+    if (!filling_) renderTexts();
   });
-  sections_.pack_start(title_, Gtk::PACK_SHRINK);
+  textSection->pack_start(textLanguage_, Gtk::PACK_SHRINK);
+  textSection->pack_start(textBoxes_, Gtk::PACK_SHRINK);
+  sections_.pack_start(*textSection, Gtk::PACK_SHRINK);
 
-  // The preview.
-  widthChoice_.set_name("auth_design_preview_width");
-  nameChoice(widthChoice_, std::string(dt::kPreview.form(language)));
-  for (int width : kPreviewWidths)
-    widthChoice_.append(std::to_string(width), std::to_string(width));
-  widthChoice_.set_active_id(std::to_string(previewWidth_));
-  widthChoice_.signal_changed().connect([this] {
-    if (!filling_) setPreviewWidth(std::stoi(widthChoice_.get_active_id().raw()));
-  });
-  sections_.pack_start(*heading(dt::kPreview, language), Gtk::PACK_SHRINK);
-  sections_.pack_start(widthChoice_, Gtk::PACK_SHRINK);
+  buildPreviewControls(language);
   sectionsScroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   sectionsScroller_.set_size_request(kSectionsWidth, -1);
   sectionsViewport_.add(sections_);
@@ -234,7 +222,7 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
       });
   });
   editor_.pack1(sectionsScroller_, false, false);
-  editor_.pack2(preview_, true, false);
+  editor_.pack2(previewPane_, true, false);
 
   error_.set_name("auth_design_load_error");
   error_.set_line_wrap(true);
@@ -343,13 +331,9 @@ void SignInDesignerScreen::on_size_allocate(Gtk::Allocation& allocation) {
     editor_.set_orientation(wide ? Gtk::ORIENTATION_HORIZONTAL : Gtk::ORIENTATION_VERTICAL);
     // Narrower, the sections take the upper part and the preview follows below them.
     editor_.set_position(wide ? kSectionsWidth : allocation.get_height() / 2);
+    previewHeading_.set_visible(!wide);
   }
   Gtk::Box::on_size_allocate(allocation);
-}
-
-void SignInDesignerScreen::setPreviewWidth(int width) {
-  previewWidth_ = width;
-  renderPreview();
 }
 
 void SignInDesignerScreen::render() {
@@ -375,13 +359,15 @@ void SignInDesignerScreen::renderSections() {
   const auto& design = designer_->design();
   filling_ = true;
   layout_.set_active_id(std::string(common::authLayoutStored(design.layout)));
-  const auto locale = std::string(textLanguage_.get_active_id());
-  std::string title;
-  if (const auto found = design.texts.find(locale); found != design.texts.end())
-    if (const auto text = found->second.find("title"); text != found->second.end())
-      title = text->second;
-  // While typing the entry keeps its blanks; the design holds the trimmed title.
-  if (common::trimText(std::string(title_.get_text())) != title) title_.set_text(title);
+  if (textLanguageShown_ != std::string(textLanguage_.get_active_id())) {
+    renderTexts();
+  } else {
+    // A box being typed in keeps its blanks (the design drops a text of blanks alone).
+    for (std::size_t i = 0; i < kDesignTextBoxes.size(); ++i) {
+      const auto stored = designerTextValue(design, textLanguageShown_, kDesignTextBoxes[i].key);
+      if (common::trimText(textReaders_[i]()) != common::trimText(stored)) textWriters_[i](stored);
+    }
+  }
 
   // The old rows go on the next idle turn: the button whose click rebuilt them is still running.
   for (auto* child : elements_.get_children()) {
@@ -542,10 +528,135 @@ Gtk::Widget* SignInDesignerScreen::elementCard(const account::SignInElement& ele
   return card;
 }
 
+void SignInDesignerScreen::renderTexts() {
+  const auto language = common::ui::localizationsOf(scope_).language();
+  const auto tag = std::string(textLanguage_.get_active_id());
+  const bool was = std::exchange(filling_, true);
+  // Made anew under names of the new language: a reader meets new boxes, not changed ones.
+  for (auto* child : textBoxes_.get_children()) textBoxes_.remove(*child);  // managed: gone
+  textReaders_.clear();
+  textWriters_.clear();
+  textLanguageShown_ = tag;
+  for (const auto& box : kDesignTextBoxes) {
+    const std::string key(box.key);
+    const auto label = designerTextLabel(key, language);
+    const auto name = designerTextBoxName(tag, key);
+    auto* field = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
+    field->pack_start(*note(label), Gtk::PACK_SHRINK);
+    const auto edited = [this, tag, key](const std::string& value) {
+      if (!filling_)
+        designer_->applyDesignEdit(withDesignText(designer_->design(), tag, key, value));
+    };
+    if (box.lines == 1) {
+      auto* entry = Gtk::make_managed<Gtk::Entry>();
+      entry->set_name(name);
+      entry->set_max_length(box.maxChars);
+      entry->get_accessible()->set_name(label);
+      entry->signal_changed().connect([entry, edited] { edited(entry->get_text()); });
+      textReaders_.emplace_back([entry] { return std::string(entry->get_text()); });
+      textWriters_.emplace_back([entry](const std::string& text) { entry->set_text(text); });
+      field->pack_start(*entry, Gtk::PACK_SHRINK);
+    } else {
+      auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();
+      scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+      scroll->set_shadow_type(Gtk::SHADOW_IN);
+      auto* view = Gtk::make_managed<Gtk::TextView>();
+      view->set_name(name);
+      view->set_wrap_mode(Gtk::WRAP_WORD_CHAR);
+      view->set_accepts_tab(false);  // Tab goes on to the next box
+      view->set_left_margin(6);
+      view->set_right_margin(6);
+      view->get_accessible()->set_name(label);
+      // One line at first, growing to its lines before it scrolls.
+      int lineWidth = 0, lineHeight = 0;
+      view->create_pango_layout("Ag")->get_pixel_size(lineWidth, lineHeight);
+      scroll->set_min_content_height(lineHeight + 8);
+      scroll->set_max_content_height(lineHeight * box.lines + 8);
+      scroll->set_propagate_natural_height(true);
+      common::ui::addScrolled(*scroll, *view);
+      auto buffer = view->get_buffer();
+      buffer->signal_changed().connect([buffer, edited, limit = box.maxChars] {
+        if (buffer->get_char_count() > limit) {
+          // Typing or a paste beyond the limit keeps only its start.
+          buffer->erase(buffer->get_iter_at_offset(limit), buffer->end());
+          return;
+        }
+        edited(buffer->get_text());
+      });
+      textReaders_.emplace_back([buffer] { return std::string(buffer->get_text()); });
+      textWriters_.emplace_back([buffer](const std::string& text) { buffer->set_text(text); });
+      field->pack_start(*scroll, Gtk::PACK_SHRINK);
+    }
+    textWriters_.back()(designerTextValue(designer_->design(), tag, key));
+    field->show_all();
+    textBoxes_.pack_start(*field, Gtk::PACK_SHRINK);
+  }
+  filling_ = was;
+}
+
+void SignInDesignerScreen::buildPreviewControls(texts::Language language) {
+  previewPane_.set_name("auth_design_preview_pane");
+  previewPane_.set_border_width(12);
+  previewHeading_.set_markup(
+      "<b>" + Glib::Markup::escape_text(std::string(dt::kPreview.form(language))) + "</b>");
+  previewHeading_.set_xalign(0);
+  previewHeading_.set_no_show_all(true);
+  previewPane_.pack_start(previewHeading_, Gtk::PACK_SHRINK);
+  pageChoice_.set_name("auth_design_preview_page");
+  nameChoice(pageChoice_, std::string(dt::kPreviewPage.form(language)));
+  for (const auto page : kPreviewPages)
+    pageChoice_.append(std::string(previewPageKey(page)), previewPageLabel(page, language));
+  pageChoice_.set_active_id(std::string(previewPageKey(previewPage_)));
+  pageChoice_.signal_changed().connect([this] {
+    if (filling_) return;
+    previewPage_ = previewPageFromKey(pageChoice_.get_active_id().raw()).value_or(previewPage_);
+    renderPreview();
+  });
+  widthChoice_.set_name("auth_design_preview_width");
+  nameChoice(widthChoice_, std::string(dt::kPreviewDevice.form(language)));
+  for (const auto& device : previewDevices())
+    widthChoice_.append(std::to_string(device.width), std::string(device.label->form(language)));
+  widthChoice_.set_active_id(std::to_string(previewWidth_));
+  widthChoice_.signal_changed().connect([this] {
+    if (!filling_) setPreviewWidth(std::stoi(widthChoice_.get_active_id().raw()));
+  });
+  brightness_.set_name("auth_design_preview_brightness");
+  const auto words = std::string(dt::kPreviewBrightness.form(language));
+  brightness_.set_tooltip_text(words);
+  brightness_.get_accessible()->set_name(words);
+  brightness_.signal_toggled().connect([this] {
+    previewDark_ = brightness_.get_active();
+    // The icon shows what a press brings: dark while light, light while dark.
+    brightness_.set_image_from_icon_name(previewDark_ ? "weather-clear-symbolic"
+                                                      : "weather-clear-night-symbolic");
+    if (!filling_) renderPreview();
+  });
+  brightness_.set_image_from_icon_name("weather-clear-night-symbolic");
+  // A plain row: the three fit the narrowest pane, and Tab goes through them in order.
+  previewControls_.pack_start(pageChoice_, Gtk::PACK_SHRINK);
+  previewControls_.pack_start(widthChoice_, Gtk::PACK_SHRINK);
+  previewControls_.pack_start(brightness_, Gtk::PACK_SHRINK);
+  previewPane_.pack_start(previewControls_, Gtk::PACK_SHRINK);
+  previewPane_.pack_start(preview_, Gtk::PACK_EXPAND_WIDGET);
+}
+
+void SignInDesignerScreen::setPreviewWidth(int width) {
+  previewWidth_ = width;
+  const bool was = std::exchange(filling_, true);
+  widthChoice_.set_active_id(std::to_string(width));
+  filling_ = was;
+  renderPreview();
+}
+
 void SignInDesignerScreen::renderPreview() {
   const auto& texts = common::ui::localizationsOf(scope_);
-  preview_.show(designer_->design(), previewWidth_, std::string(texts.localeName()),
-                texts.language());
+  preview_.show(designer_->design(),
+                PreviewSettings{.page = previewPage_,
+                                .width = previewWidth_,
+                                .dark = previewDark_,
+                                .localeTag = std::string(texts.localeName()),
+                                .language = texts.language(),
+                                .companyName = scope_.siteInfo.siteInfoValue("company_name")});
 }
 
 void SignInDesignerScreen::buildPictures(Gtk::Box& section, texts::Language language) {
