@@ -39,6 +39,10 @@ inline constexpr TextRow kLayoutCentered{"auth_design_layout_centered", "Centred
 inline constexpr TextRow kLayoutSplit{"auth_design_layout_split", "Split screen", "Skrin terbahagi", "分屏", "分割畫面"};
 inline constexpr TextRow kLayoutFullImage{"auth_design_layout_full_image", "Full picture", "Gambar penuh", "全幅图片", "全幅圖片"};
 inline constexpr TextRow kLayoutMinimal{"auth_design_layout_minimal", "Minimal", "Minimum", "极简", "極簡"};
+inline constexpr TextRow kLayoutCenteredAbout{"auth_design_layout_centered_about", "The form in the middle of the page.", "Borang di tengah halaman.", "表单位于页面中间。", "表單位於頁面中間。"};
+inline constexpr TextRow kLayoutSplitAbout{"auth_design_layout_split_about", "A picture panel with your logo and title beside the form; a picture band above it on phones.", "Panel gambar dengan logo dan tajuk anda di sebelah borang; jalur gambar di atasnya pada telefon.", "表单旁边是带有您的标志和标题的图片面板;在手机上则是表单上方的图片横幅。", "表單旁邊是帶有您的標誌和標題的圖片面板;在手機上則是表單上方的圖片橫幅。"};
+inline constexpr TextRow kLayoutFullImageAbout{"auth_design_layout_full_image_about", "The form on a card over your background picture.", "Borang pada kad di atas gambar latar belakang anda.", "表单以卡片形式显示在您的背景图片上。", "表單以卡片形式顯示在您的背景圖片上。"};
+inline constexpr TextRow kLayoutMinimalAbout{"auth_design_layout_minimal_about", "A plain, narrow page without a card.", "Halaman ringkas dan sempit tanpa kad.", "简洁、窄版、不带卡片的页面。", "簡潔、窄版、不帶卡片的頁面。"};
 inline constexpr TextRow kMoveUp{"auth_design_move_up", "Move up", "Alih ke atas", "上移", "上移"};
 inline constexpr TextRow kMoveDown{"auth_design_move_down", "Move down", "Alih ke bawah", "下移", "下移"};
 inline constexpr TextRow kTitleField{"auth_design_title_field", "Title", "Tajuk", "标题", "標題"};

@@ -306,9 +306,9 @@ TEST_F(DesignerScreen, AFocusedChoiceIsToldAsFocusedByItsName) {
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("auth_design_settings"); }, 5s));
   support::moveFocus(GTK_WIDGET(window_->gobj()), GTK_DIR_TAB_FORWARD);  // the window has it
   for (const char* name :
-       {"auth_design_layout", "auth_design_mode", "auth_design_button_style",
-        "auth_design_position_register", "auth_design_style_legal", "auth_design_language",
-        "auth_design_preview_page", "auth_design_preview_width"}) {
+       {"auth_design_mode", "auth_design_button_style", "auth_design_position_register",
+        "auth_design_style_legal", "auth_design_language", "auth_design_preview_page",
+        "auth_design_preview_width"}) {
     SCOPED_TRACE(name);
     auto* choice = find(name);
     ASSERT_TRUE(choice);
@@ -345,6 +345,42 @@ TEST_F(DesignerScreen, TheTitleFieldAtTheFootShowsToScreenReaders) {
     EXPECT_TRUE(atk_state_set_contains_state(states, ATK_STATE_SHOWING));
     g_object_unref(states);
   }
+}
+
+TEST_F(DesignerScreen, TheLayoutCardsShowTheChosenOneAndApplyEveryPress) {
+  open(FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":false})"));
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("auth_design_layout_centered"); }, 5s));
+  const std::vector<std::string> layouts{"centered", "split", "full_image", "minimal"};
+  const auto chosen = [&] {
+    std::vector<std::string> out;
+    for (const auto& layout : layouts) {
+      auto* card = find("auth_design_layout_" + layout);
+      const bool marked = gtk_style_context_has_class(gtk_widget_get_style_context(card), "chosen");
+      if (gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(card)) && marked) out.push_back(layout);
+    }
+    return out;
+  };
+  EXPECT_EQ(chosen(), std::vector<std::string>{"centered"});
+  const auto* centred = find("auth_design_layout_centered");
+  EXPECT_STREQ(
+      atk_object_get_description(gtk_widget_get_accessible(const_cast<GtkWidget*>(centred))),
+      "The form in the middle of the page.");
+
+  click("auth_design_layout_centered");
+  EXPECT_TRUE(showing("auth_design_unpublished")) << "the chosen layout chosen again";
+  click("auth_design_layout_split");
+  EXPECT_EQ(screen_->designer().design().layout, account::AuthLayout::Split);
+  EXPECT_EQ(chosen(), std::vector<std::string>{"split"});
+  // By keyboard: Tab to the next card, then activate it.
+  gtk_widget_grab_focus(find("auth_design_layout_split"));
+  support::pumpFor(20ms);
+  support::moveFocus(GTK_WIDGET(window_->gobj()), GTK_DIR_TAB_FORWARD);
+  auto* focus = gtk_window_get_focus(window_->gobj());
+  ASSERT_EQ(focus, find("auth_design_layout_full_image")) << "every card is a stop";
+  gtk_widget_activate(focus);
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return screen_->designer().design().layout == account::AuthLayout::FullImage; }, 5s));
+  EXPECT_EQ(chosen(), std::vector<std::string>{"full_image"});
 }
 
 // The words of the label or button of `name` under `root`, "" when there is none.

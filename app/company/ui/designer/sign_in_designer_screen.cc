@@ -25,10 +25,46 @@ using account::AuthLayout;
 
 namespace {
 
-constexpr std::array kLayouts{std::pair{AuthLayout::Centered, &dt::kLayoutCentered},
-                              std::pair{AuthLayout::Split, &dt::kLayoutSplit},
-                              std::pair{AuthLayout::FullImage, &dt::kLayoutFullImage},
-                              std::pair{AuthLayout::Minimal, &dt::kLayoutMinimal}};
+constexpr std::array kLayouts{
+    std::tuple{AuthLayout::Centered, &dt::kLayoutCentered, &dt::kLayoutCenteredAbout},
+    std::tuple{AuthLayout::Split, &dt::kLayoutSplit, &dt::kLayoutSplitAbout},
+    std::tuple{AuthLayout::FullImage, &dt::kLayoutFullImage, &dt::kLayoutFullImageAbout},
+    std::tuple{AuthLayout::Minimal, &dt::kLayoutMinimal, &dt::kLayoutMinimalAbout}};
+
+// A layout's picture in the card's own colour: a portrait frame, a split, a wallpaper with a
+// card, short lines of text.
+void drawLayoutIcon(const Cairo::RefPtr<Cairo::Context>& cr, AuthLayout layout, Gdk::RGBA colour) {
+  cr->set_source_rgba(colour.get_red(), colour.get_green(), colour.get_blue(), colour.get_alpha());
+  cr->set_line_width(2);
+  switch (layout) {
+    case AuthLayout::Centered:
+      cr->rectangle(9, 4, 14, 24);
+      cr->stroke();
+      cr->rectangle(12, 12, 8, 8);
+      cr->fill();
+      break;
+    case AuthLayout::Split:
+      cr->rectangle(3, 6, 26, 20);
+      cr->stroke();
+      cr->rectangle(3, 6, 13, 20);
+      cr->fill();
+      break;
+    case AuthLayout::FullImage:
+      cr->rectangle(3, 6, 26, 20);
+      cr->fill();
+      cr->set_source_rgba(1, 1, 1, 0.85);
+      cr->rectangle(11, 10, 10, 12);
+      cr->fill();
+      break;
+    case AuthLayout::Minimal:
+      for (const auto& [y, width] : {std::pair{10, 18}, std::pair{16, 12}, std::pair{22, 15}}) {
+        cr->move_to(7, y);
+        cr->line_to(7 + width, y);
+      }
+      cr->stroke();
+      break;
+  }
+}
 constexpr std::array kPositions{
     std::pair{account::AuthPosition::Top, &dt::kPositionTop},
     std::pair{account::AuthPosition::AboveForm, &dt::kPositionAboveForm},
@@ -146,17 +182,7 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
   auto* layoutSection = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
   layoutSection->set_name("auth_design_layout_section");
   layoutSection->pack_start(*heading(dt::kLayoutSection, language), Gtk::PACK_SHRINK);
-  layout_.set_name("auth_design_layout");
-  nameChoice(layout_, std::string(dt::kLayoutSection.form(language)));
-  for (auto [layout, row] : kLayouts)
-    layout_.append(std::string(common::authLayoutStored(layout)), std::string(row->form(language)));
-  layout_.signal_changed().connect([this] {
-    if (filling_) return;
-    designer_->applyDesignEdit(account::withDesignChanges(
-        designer_->design(),
-        {.layout = common::authLayoutFromStored(std::string_view(layout_.get_active_id().raw()))}));
-  });
-  layoutSection->pack_start(layout_, Gtk::PACK_SHRINK);
+  buildLayoutCards(*layoutSection, language);
   buildPictures(*layoutSection, language);
   sections_.pack_start(*layoutSection, Gtk::PACK_SHRINK);
   auto* themeSection = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
@@ -358,7 +384,16 @@ void SignInDesignerScreen::renderSections() {
   const auto language = common::ui::localizationsOf(scope_).language();
   const auto& design = designer_->design();
   filling_ = true;
-  layout_.set_active_id(std::string(common::authLayoutStored(design.layout)));
+  for (std::size_t i = 0; i < kLayouts.size(); ++i) {
+    const bool chosen = std::get<0>(kLayouts[i]) == design.layout;
+    layoutCards_[i]->set_active(chosen);
+    layoutChecks_[i]->set_visible(chosen);
+    auto style = layoutCards_[i]->get_style_context();
+    if (chosen)
+      style->add_class("chosen");
+    else
+      style->remove_class("chosen");
+  }
   if (textLanguageShown_ != std::string(textLanguage_.get_active_id())) {
     renderTexts();
   } else {
@@ -657,6 +692,65 @@ void SignInDesignerScreen::renderPreview() {
                                 .localeTag = std::string(texts.localeName()),
                                 .language = texts.language(),
                                 .companyName = scope_.siteInfo.siteInfoValue("company_name")});
+}
+
+void SignInDesignerScreen::buildLayoutCards(Gtk::Box& section, texts::Language language) {
+  // The chosen card's border is twice as thick, it and the picture in the brand colour.
+  const auto primary = account::designColourText(account::ui::currentAppThemeColours().primary);
+  cardStyle_ = Gtk::CssProvider::create();
+  cardStyle_->load_from_data(
+      "button.auth-design-layout { border: 1px solid alpha(currentColor, 0.3); padding: 8px; "
+      "border-radius: 8px; background-image: none; box-shadow: none; }\n"
+      "button.auth-design-layout.chosen { border: 2px solid " +
+      primary + "; padding: 7px; }\n" +
+      "button.auth-design-layout.chosen .auth-design-mark { color: " + primary + "; }\n");
+  Gtk::RadioButton::Group group;
+  for (std::size_t i = 0; i < kLayouts.size(); ++i) {
+    const auto [layout, title, about] = kLayouts[i];
+    auto* card = Gtk::make_managed<Gtk::RadioButton>(group);
+    card->set_mode(false);  // a card, not a round mark beside words
+    card->set_name("auth_design_layout_" + std::string(common::authLayoutStored(layout)));
+    card->get_style_context()->add_class("auth-design-layout");
+    card->get_style_context()->add_provider(cardStyle_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    card->get_accessible()->set_name(std::string(title->form(language)));
+    card->get_accessible()->set_description(std::string(about->form(language)));
+    auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 10);
+    auto* icon = Gtk::make_managed<Gtk::DrawingArea>();
+    icon->set_size_request(32, 32);
+    icon->set_valign(Gtk::ALIGN_CENTER);
+    icon->get_style_context()->add_class("auth-design-mark");
+    icon->get_style_context()->add_provider(cardStyle_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    icon->signal_draw().connect(
+        [icon, layout](const Cairo::RefPtr<Cairo::Context>& cr) {
+          drawLayoutIcon(cr, layout, icon->get_style_context()->get_color(icon->get_state_flags()));
+          return true;
+        },
+        false);
+    line->pack_start(*icon, Gtk::PACK_SHRINK);
+    auto* words = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
+    words->pack_start(*heading(*title, language), Gtk::PACK_SHRINK);
+    auto* aboutLabel = note(std::string(about->form(language)));
+    aboutLabel->get_style_context()->add_class("dim-label");
+    words->pack_start(*aboutLabel, Gtk::PACK_SHRINK);
+    line->pack_start(*words, Gtk::PACK_EXPAND_WIDGET);
+    auto* check = Gtk::make_managed<Gtk::Image>();
+    check->set_from_icon_name("object-select-symbolic", Gtk::ICON_SIZE_BUTTON);
+    check->get_style_context()->add_class("auth-design-mark");
+    check->get_style_context()->add_provider(cardStyle_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    check->set_no_show_all(true);
+    line->pack_start(*check, Gtk::PACK_SHRINK);
+    card->add(*line);
+    // Every press applies, the chosen card's too (it marks the design unpublished); the card
+    // that lets go is told too, and ignored.
+    card->signal_clicked().connect([this, card, layout] {
+      if (filling_ || !card->get_active()) return;
+      designer_->applyDesignEdit(
+          account::withDesignChanges(designer_->design(), {.layout = layout}));
+    });
+    layoutCards_[i] = card;
+    layoutChecks_[i] = check;
+    section.pack_start(*card, Gtk::PACK_SHRINK);
+  }
 }
 
 void SignInDesignerScreen::buildPictures(Gtk::Box& section, texts::Language language) {

@@ -62,6 +62,7 @@ class SignInDesignerScreen : public Gtk::Box {
   void renderTexts();
   void renderPreview();
   void buildPreviewControls(texts::Language language);
+  void buildLayoutCards(Gtk::Box& section, texts::Language language);
   void buildPictures(Gtk::Box& section, texts::Language language);
   void buildTheme(Gtk::Box& section, texts::Language language);
   // One element's card: handle, label, switch, moves, then its position and style.
@@ -92,7 +93,10 @@ class SignInDesignerScreen : public Gtk::Box {
   Gtk::ScrolledWindow sectionsScroller_;
   common::ui::ShowingViewport sectionsViewport_{sectionsScroller_};
   Gtk::Box sections_{Gtk::ORIENTATION_VERTICAL, 10};
-  DesignerChoice layout_;
+  // The four layout cards, one group: Tab reaches the chosen one, the arrows the others.
+  std::array<Gtk::RadioButton*, 4> layoutCards_{};
+  std::array<Gtk::Image*, 4> layoutChecks_{};
+  Glib::RefPtr<Gtk::CssProvider> cardStyle_;
   struct PictureRow {
     Gtk::Image thumbnail;
     Gtk::Button remove, upload;
