@@ -83,6 +83,20 @@ class SignInDesignerWalk : public DesignerWalk {
     ASSERT_TRUE(yes) << user().describeShowing();
     user().click(yes);
   }
+  // Tabs until the control with `role` named exactly `name` has the focus (an element's
+  // pickers are named after the element, "Position Language picker").
+  Element tabToNamed(AtspiRole role, const std::string& name, int tabs) {
+    for (int i = 0; i < tabs; ++i) {
+      auto focus = user().focused();
+      if (focus && focus.role() == role && focus.name() == name) {
+        user().settle(200ms);  // the list scrolls it into view
+        return focus;
+      }
+      user().press("Tab");
+      user().settle(60ms);
+    }
+    return {};
+  }
   std::vector<FakeService::Request> sent_;
 };
 
@@ -225,14 +239,14 @@ TEST_P(SignInDesignerWalk, AMalaySubtitleAndTheRegisterPageOnADarkDesktop) {
   const std::string subtitle = "Berdagang dengan bijak";
 
   // The Text section's language by Tab, Malay from its menu by the pointer.
-  ASSERT_TRUE(tabTo(ATSPI_ROLE_COMBO_BOX, text(dt::kTextLanguage), 200))
+  ASSERT_TRUE(tabToNamed(ATSPI_ROLE_COMBO_BOX, text(dt::kTextLanguage), 200))
       << user().describeShowing();
   user().press("space");
   auto malay = user().waitFor(ATSPI_ROLE_MENU_ITEM, "MS", 5s);
   ASSERT_TRUE(malay) << user().describeShowing();
   user().click(malay);
   user().settle(300ms);
-  auto box = tabTo(ATSPI_ROLE_TEXT, text(dt::kSubtitleField), 10);
+  auto box = tabToNamed(ATSPI_ROLE_TEXT, text(dt::kSubtitleField), 10);
   ASSERT_TRUE(box) << user().describeShowing();
   user().type(subtitle);
   user().settle(300ms);
@@ -268,7 +282,7 @@ TEST_P(SignInDesignerWalk, AMalaySubtitleAndTheRegisterPageOnADarkDesktop) {
   const auto phoneWidth = submit.box() ? submit.box()->width : 0;
 
   // Desktop by Tab and the keyboard, then the dark preview by Tab and Space.
-  ASSERT_TRUE(tabTo(ATSPI_ROLE_COMBO_BOX, text(dt::kPreviewDevice), 10))
+  ASSERT_TRUE(tabToNamed(ATSPI_ROLE_COMBO_BOX, text(dt::kPreviewDevice), 10))
       << user().describeShowing();
   user().press("space");
   auto desktop = user().waitFor(ATSPI_ROLE_MENU_ITEM, text(dt::kDeviceDesktop), 5s);
@@ -278,7 +292,7 @@ TEST_P(SignInDesignerWalk, AMalaySubtitleAndTheRegisterPageOnADarkDesktop) {
   submit = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(dt::kPageRegister), 5s);
   ASSERT_TRUE(submit && submit.box()) << user().describeShowing();
   EXPECT_GT(submit.box()->width, phoneWidth) << "the wider page's form is wider";
-  auto brightness = tabTo(ATSPI_ROLE_TOGGLE_BUTTON, text(dt::kPreviewBrightness), 10);
+  auto brightness = tabToNamed(ATSPI_ROLE_TOGGLE_BUTTON, text(dt::kPreviewBrightness), 10);
   ASSERT_TRUE(brightness) << user().describeShowing();
   EXPECT_FALSE(brightness.has(ATSPI_STATE_CHECKED)) << "light at first";
   user().press("space");

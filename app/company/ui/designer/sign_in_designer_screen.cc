@@ -130,6 +130,30 @@ void fillSlider(Gtk::Scale& slider, const char* name, int max, int step) {
   for (int mark = 0; mark <= max; mark += step) slider.add_mark(mark, Gtk::POS_BOTTOM, "");
 }
 
+// A ring in the brand colour drawn over `drawn` while `focused` has the keyboard's focus: the
+// toolkit's own marks of a focused box or card are too faint to find, or hidden by the chosen
+// card's border.
+void ringWhenFocused(Gtk::Widget& drawn, Gtk::Widget& focused, double inset = 1) {
+  const auto queue = [&drawn](GdkEventFocus*) {
+    drawn.queue_draw();
+    return false;
+  };
+  focused.signal_focus_in_event().connect(queue, false);
+  focused.signal_focus_out_event().connect(queue, false);
+  drawn.signal_draw().connect(
+      [&drawn, &focused, inset](const Cairo::RefPtr<Cairo::Context>& cr) {
+        if (!focused.has_focus() || !focused.has_visible_focus()) return false;
+        const auto colour = account::ui::currentAppThemeColours().primary;
+        cr->set_source_rgb(colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
+        cr->set_line_width(2);
+        cr->rectangle(inset, inset, drawn.get_allocated_width() - 2 * inset,
+                      drawn.get_allocated_height() - 2 * inset);
+        cr->stroke();
+        return false;
+      },
+      true);
+}
+
 }  // namespace
 
 SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, DesignerDesktop desktop)
@@ -238,17 +262,30 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
               // Clear of the list's edges by a margin: the focus ring is drawn around the
               // control, and at the very edge it is cut off.
               constexpr int kMargin = 12;
-              if (focus->is_ancestor(sections_) &&
-                  focus->translate_coordinates(sections_, 0, 0, x, y))
-                sectionsScroller_.get_vadjustment()->clamp_page(
-                    std::max(0, y - kMargin), y + focus->get_allocated_height() + kMargin);
+              if (!focus->is_ancestor(sections_) ||
+                  !focus->translate_coordinates(sections_, 0, 0, x, y))
+                return false;
+              auto adjustment = sectionsScroller_.get_vadjustment();
+              const double top = std::max(0, y - kMargin);
+              const double bottom = y + focus->get_allocated_height() + kMargin;
+              const double page = adjustment->get_page_size();
+              if (top >= adjustment->get_value() && bottom <= adjustment->get_value() + page)
+                return false;
+              // Out of view, it comes to the middle: the next stops need no scrolling, and
+              // none stands where the one before it stood.
+              const double middle = bottom - top > page ? top : (top + bottom - page) / 2;
+              adjustment->set_value(
+                  std::clamp(middle, adjustment->get_lower(),
+                             std::max(adjustment->get_lower(), adjustment->get_upper() - page)));
               return false;
             },
             *focus));
       });
   });
   editor_.pack1(sectionsScroller_, false, false);
-  editor_.pack2(previewPane_, true, false);
+  // The preview's choices never hold the window wider than the sections: narrower than 1000 px
+  // the preview goes below them.
+  editor_.pack2(previewPane_, true, true);
 
   error_.set_name("auth_design_load_error");
   error_.set_line_wrap(true);
@@ -588,27 +625,52 @@ void SignInDesignerScreen::renderTexts() {
       entry->set_max_length(box.maxChars);
       entry->get_accessible()->set_name(label);
       entry->signal_changed().connect([entry, edited] { edited(entry->get_text()); });
+      ringWhenFocused(*entry, *entry);
       textReaders_.emplace_back([entry] { return std::string(entry->get_text()); });
       textWriters_.emplace_back([entry](const std::string& text) { entry->set_text(text); });
       field->pack_start(*entry, Gtk::PACK_SHRINK);
     } else {
-      auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();
-      scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-      scroll->set_shadow_type(Gtk::SHADOW_IN);
       auto* view = Gtk::make_managed<Gtk::TextView>();
       view->set_name(name);
       view->set_wrap_mode(Gtk::WRAP_WORD_CHAR);
       view->set_accepts_tab(false);  // Tab goes on to the next box
+      view->set_border_width(1);
       view->set_left_margin(6);
       view->set_right_margin(6);
+      view->set_top_margin(4);
+      view->set_bottom_margin(4);
       view->get_accessible()->set_name(label);
-      // One line at first, growing to its lines before it scrolls.
+      // Its lines' height at least; it grows with its text (at most 400 characters).
       int lineWidth = 0, lineHeight = 0;
       view->create_pango_layout("Ag")->get_pixel_size(lineWidth, lineHeight);
-      scroll->set_min_content_height(lineHeight + 8);
-      scroll->set_max_content_height(lineHeight * box.lines + 8);
-      scroll->set_propagate_natural_height(true);
-      common::ui::addScrolled(*scroll, *view);
+      view->set_size_request(-1, lineHeight * box.lines + 8);
+      ringWhenFocused(*view, *view);
+      view->signal_draw().connect(
+          [view](const Cairo::RefPtr<Cairo::Context>& cr) {
+            // The box's edge, as an entry has one.
+            cr->set_source_rgba(0.5, 0.5, 0.5, 0.6);
+            cr->set_line_width(1);
+            cr->rectangle(0.5, 0.5, view->get_allocated_width() - 1,
+                          view->get_allocated_height() - 1);
+            cr->stroke();
+            return false;
+          },
+          true);
+      // Focused, its page is tinted in the brand colour too: a ring alone is thin on a page
+      // this tall.
+      view->get_style_context()->add_provider(cardStyle_,
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+      const auto tint = [view](bool focused) {
+        return [view, focused](GdkEventFocus*) {
+          if (focused)
+            view->get_style_context()->add_class("auth-design-focused");
+          else
+            view->get_style_context()->remove_class("auth-design-focused");
+          return false;
+        };
+      };
+      view->signal_focus_in_event().connect(tint(true), false);
+      view->signal_focus_out_event().connect(tint(false), false);
       auto buffer = view->get_buffer();
       buffer->signal_changed().connect([buffer, edited, limit = box.maxChars] {
         if (buffer->get_char_count() > limit) {
@@ -620,7 +682,7 @@ void SignInDesignerScreen::renderTexts() {
       });
       textReaders_.emplace_back([buffer] { return std::string(buffer->get_text()); });
       textWriters_.emplace_back([buffer](const std::string& text) { buffer->set_text(text); });
-      field->pack_start(*scroll, Gtk::PACK_SHRINK);
+      field->pack_start(*view, Gtk::PACK_SHRINK);
     }
     textWriters_.back()(designerTextValue(designer_->design(), tag, key));
     field->show_all();
@@ -703,7 +765,8 @@ void SignInDesignerScreen::buildLayoutCards(Gtk::Box& section, texts::Language l
       "border-radius: 8px; background-image: none; box-shadow: none; }\n"
       "button.auth-design-layout.chosen { border: 2px solid " +
       primary + "; padding: 7px; }\n" +
-      "button.auth-design-layout.chosen .auth-design-mark { color: " + primary + "; }\n");
+      "button.auth-design-layout.chosen .auth-design-mark { color: " + primary + "; }\n" +
+      "textview.auth-design-focused text { background-color: alpha(" + primary + ", 0.12); }\n");
   Gtk::RadioButton::Group group;
   for (std::size_t i = 0; i < kLayouts.size(); ++i) {
     const auto [layout, title, about] = kLayouts[i];
@@ -747,6 +810,7 @@ void SignInDesignerScreen::buildLayoutCards(Gtk::Box& section, texts::Language l
       designer_->applyDesignEdit(
           account::withDesignChanges(designer_->design(), {.layout = layout}));
     });
+    ringWhenFocused(*card, *card, 5);  // inside the chosen card's thick border
     layoutCards_[i] = card;
     layoutChecks_[i] = check;
     section.pack_start(*card, Gtk::PACK_SHRINK);
