@@ -81,21 +81,6 @@ std::string versionOriginLine(const PublishedVersion& version, texts::Language l
   return {};
 }
 
-account::SignInDesign withDesignTitle(const account::SignInDesign& design,
-                                      const std::string& localeTag, std::string_view title) {
-  auto texts = design.texts;
-  const auto trimmed = common::trimText(title);
-  if (trimmed.empty()) {
-    if (auto found = texts.find(localeTag); found != texts.end()) {
-      found->second.erase("title");
-      if (found->second.empty()) texts.erase(found);
-    }
-  } else {
-    texts[localeTag]["title"] = std::string(trimmed);
-  }
-  return account::withDesignChanges(design, {.texts = std::move(texts)});
-}
-
 const PictureKindRules& pictureKindRules(PictureKind kind) {
   static constexpr PictureKindRules kLogo{"logo", 2 * 1024 * 1024};
   static constexpr PictureKindRules kBackground{"background", 8 * 1024 * 1024};

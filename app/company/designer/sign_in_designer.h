@@ -51,11 +51,6 @@ PublishedVersions parsePublishedVersions(const nlohmann::json& answer);
 // The row's second line: a reset, else where it was restored from; "" for neither.
 std::string versionOriginLine(const PublishedVersion& version, texts::Language language);
 
-// The design with its title in `localeTag` set; a blank title removes it (the page then shows
-// the product's name).
-account::SignInDesign withDesignTitle(const account::SignInDesign& design,
-                                      const std::string& localeTag, std::string_view title);
-
 struct DesignerView {
   account::DesignEnvelope envelope;
   bool loading = true;

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "account/sign_in/sign_in_design.h"
-#include "company/designer/sign_in_designer.h"
+#include "account/ui/sign_in/sign_in_page_frame.h"
+#include "company/designer/designer_sections.h"
 #include "company/ui/designer/designer_preview.h"
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"
@@ -104,7 +105,7 @@ TEST_F(DesignerPreview, AnyOtherEditMakesANewPage) {
   auto design = split();
   ASSERT_TRUE(pane.show(design));
   const auto* first = pane.preview.frame();
-  design = company::withDesignTitle(design, "en", "Acme Desk");
+  design = company::withDesignText(design, "en", "title", "Acme Desk");
   ASSERT_TRUE(pane.show(design));
   EXPECT_NE(pane.preview.frame(), first);
   const auto* titled = pane.preview.frame();
@@ -164,6 +165,79 @@ TEST_F(DesignerPreview, TheSampleElementsSpeakTheMembersLanguageAndStandApart) {
     EXPECT_GE(registerX - (resetX + reset->second->get_allocated_width()), 8)
         << "the two links stand apart";
   }
+}
+
+// The control of `name` under `root`, else null.
+Gtk::Widget* named(Gtk::Widget& root, const std::string& name) {
+  if (root.get_name() == name) return &root;
+  if (auto* container = dynamic_cast<Gtk::Container*>(&root))
+    for (auto* child : container->get_children())
+      if (auto* found = named(*child, name)) return found;
+  return nullptr;
+}
+
+TEST_F(DesignerPreview, ThePageDeviceAndBrightnessChooseWhatIsDrawn) {
+  struct Case {
+    const char* what;
+    company::ui::PreviewSettings settings;
+    std::vector<std::string> drawn, absent;
+    const char* submit;
+  };
+  const auto settings = [](company::PreviewPage page, int width, bool dark) {
+    return company::ui::PreviewSettings{.page = page,
+                                        .width = width,
+                                        .dark = dark,
+                                        .localeTag = "en",
+                                        .language = texts::Language::English,
+                                        .companyName = "Acme Trading"};
+  };
+  using company::PreviewPage;
+  const Case cases[] = {
+      {"desktop: the wide split panel",
+       settings(PreviewPage::SignIn, 1200, false),
+       {"auth_panel", "auth_element_remember", "auth_element_google"},
+       {"auth_band", "sign-in-back"},
+       "Login"},
+      {"phone: the band",
+       settings(PreviewPage::SignIn, 390, false),
+       {"auth_band"},
+       {"auth_panel"},
+       "Login"},
+      {"register: no remember or Google, a way back",
+       settings(PreviewPage::Register, 390, true),
+       {"sign-in-back", "auth_element_language", "auth_element_legal"},
+       {"auth_element_remember", "auth_element_google", "auth_element_server"},
+       "Register"},
+  };
+  // Every element shown, so only the page leaves any out.
+  auto design = split();
+  for (auto& element : design.elements) element.visible = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pane pane;
+    pane.preview.show(design, c.settings);
+    ASSERT_TRUE(support::pumpUntil(
+        [&] {
+          auto* frame = pane.preview.frame();
+          return frame && frame->get_allocated_width() == c.settings.width &&
+                 named(*frame, c.drawn.front());
+        },
+        5s));
+    auto& frame = *pane.preview.frame();
+    for (const auto& part : c.drawn) EXPECT_TRUE(named(frame, part)) << part;
+    for (const auto& part : c.absent) EXPECT_FALSE(named(frame, part)) << part;
+    auto* submit = dynamic_cast<Gtk::Button*>(named(frame, "auth_design_preview_submit"));
+    ASSERT_TRUE(submit);
+    EXPECT_EQ(submit->get_label(), c.submit);
+    EXPECT_EQ(static_cast<account::ui::SignInPageFrame&>(frame).theme().dark, c.settings.dark)
+        << "a design that follows the device takes the preview's brightness";
+  }
+
+  // A forced brightness wins over the preview's.
+  Pane pane;
+  pane.preview.show(account::withDesignChanges(design, {.mode = "light"}),
+                    settings(PreviewPage::SignIn, 390, true));
+  EXPECT_FALSE(static_cast<account::ui::SignInPageFrame*>(pane.preview.frame())->theme().dark);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 
 #include "account/sign_in/sign_in_design.h"
 #include "account/ui/area/leave_company_ui.h"
+#include "account/ui/sign_in/sign_in_page_frame.h"
+#include "company/designer/designer_sections.h"
 #include "company/ui/designer/sign_in_designer_screen.h"
 #include "company/ui/hub/company_hub_screen.h"
 #include "company/ui/plug_company.h"
@@ -303,9 +305,10 @@ TEST_F(DesignerScreen, AFocusedChoiceIsToldAsFocusedByItsName) {
   open(FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":false})"));
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("auth_design_settings"); }, 5s));
   support::moveFocus(GTK_WIDGET(window_->gobj()), GTK_DIR_TAB_FORWARD);  // the window has it
-  for (const char* name : {"auth_design_layout", "auth_design_mode", "auth_design_button_style",
-                           "auth_design_position_register", "auth_design_style_legal",
-                           "auth_design_text_language", "auth_design_preview_width"}) {
+  for (const char* name :
+       {"auth_design_mode", "auth_design_button_style", "auth_design_position_register",
+        "auth_design_style_legal", "auth_design_language", "auth_design_preview_page",
+        "auth_design_preview_width"}) {
     SCOPED_TRACE(name);
     auto* choice = find(name);
     ASSERT_TRUE(choice);
@@ -325,8 +328,8 @@ TEST_F(DesignerScreen, AFocusedChoiceIsToldAsFocusedByItsName) {
 // as showing once the list has scrolled more than a page to it.
 TEST_F(DesignerScreen, TheTitleFieldAtTheFootShowsToScreenReaders) {
   open(FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":false})"));
-  ASSERT_TRUE(support::pumpUntil([&] { return mapped("auth_design_title"); }, 5s));
-  auto* title = find("auth_design_title");
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("auth_design_text_en_title"); }, 5s));
+  auto* title = find("auth_design_text_en_title");
   gtk_widget_grab_focus(title);
   auto* scroller = gtk_widget_get_ancestor(title, GTK_TYPE_SCROLLED_WINDOW);
   auto* scrolled = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(scroller));
@@ -342,6 +345,128 @@ TEST_F(DesignerScreen, TheTitleFieldAtTheFootShowsToScreenReaders) {
     EXPECT_TRUE(atk_state_set_contains_state(states, ATK_STATE_SHOWING));
     g_object_unref(states);
   }
+}
+
+TEST_F(DesignerScreen, TheLayoutCardsShowTheChosenOneAndApplyEveryPress) {
+  open(FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":false})"));
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("auth_design_layout_centered"); }, 5s));
+  const std::vector<std::string> layouts{"centered", "split", "full_image", "minimal"};
+  const auto chosen = [&] {
+    std::vector<std::string> out;
+    for (const auto& layout : layouts) {
+      auto* card = find("auth_design_layout_" + layout);
+      const bool marked = gtk_style_context_has_class(gtk_widget_get_style_context(card), "chosen");
+      if (gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(card)) && marked) out.push_back(layout);
+    }
+    return out;
+  };
+  EXPECT_EQ(chosen(), std::vector<std::string>{"centered"});
+  const auto* centred = find("auth_design_layout_centered");
+  EXPECT_STREQ(
+      atk_object_get_description(gtk_widget_get_accessible(const_cast<GtkWidget*>(centred))),
+      "The form in the middle of the page.");
+
+  click("auth_design_layout_centered");
+  EXPECT_TRUE(showing("auth_design_unpublished")) << "the chosen layout chosen again";
+  click("auth_design_layout_split");
+  EXPECT_EQ(screen_->designer().design().layout, account::AuthLayout::Split);
+  EXPECT_EQ(chosen(), std::vector<std::string>{"split"});
+  // By keyboard: Tab to the next card, then activate it.
+  gtk_widget_grab_focus(find("auth_design_layout_split"));
+  support::pumpFor(20ms);
+  support::moveFocus(GTK_WIDGET(window_->gobj()), GTK_DIR_TAB_FORWARD);
+  auto* focus = gtk_window_get_focus(window_->gobj());
+  ASSERT_EQ(focus, find("auth_design_layout_full_image")) << "every card is a stop";
+  gtk_widget_activate(focus);
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return screen_->designer().design().layout == account::AuthLayout::FullImage; }, 5s));
+  EXPECT_EQ(chosen(), std::vector<std::string>{"full_image"});
+}
+
+// The words of the label or button of `name` under `root`, "" when there is none.
+std::string wordsUnder(GtkWidget* root, const std::string& name) {
+  if (!root) return "";
+  if (gtk_widget_get_name(root) == name) {
+    if (GTK_IS_LABEL(root)) return gtk_label_get_text(GTK_LABEL(root));
+    if (GTK_IS_BUTTON(root) && gtk_button_get_label(GTK_BUTTON(root)))
+      return gtk_button_get_label(GTK_BUTTON(root));
+    return name;
+  }
+  std::string found;
+  if (GTK_IS_CONTAINER(root)) {
+    GList* children = gtk_container_get_children(GTK_CONTAINER(root));
+    for (GList* child = children; child && found.empty(); child = child->next)
+      found = wordsUnder(GTK_WIDGET(child->data), name);
+    g_list_free(children);
+  }
+  return found;
+}
+
+TEST_F(DesignerScreen, TheTextBoxesPerLanguageAndThePreviewsPageDeviceAndBrightness) {
+  siteInfo_.setSiteInfo(7, json{{"company_name", "Acme Trading"}, {"corp_id", "corp-7"}});
+  open(FakeService::Response::json(
+      200, R"({"draft":{"text":{"en":{"title":"Acme Desk","subtitle":"Trade well"},)"
+           R"("ms":{"subtitle":"Berdagang"}}},"has_unpublished_changes":false})"));
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("auth_design_text_en_title"); }, 5s));
+  const auto preview = [&](const char* part) {
+    return wordsUnder(GTK_WIDGET(screen_->previewFrame()->gobj()), part);
+  };
+  const auto boxText = [&](const std::string& name) -> std::string {
+    auto* box = find(name);
+    if (!box) return "no box";
+    if (GTK_IS_ENTRY(box)) return gtk_entry_get_text(GTK_ENTRY(box));
+    return Glib::wrap(GTK_TEXT_VIEW(box))->get_buffer()->get_text();
+  };
+  const auto boxes = [&](const std::string& tag) {
+    std::vector<std::string> out;
+    for (const auto& box : company::kDesignTextBoxes)
+      out.push_back(boxText(company::designerTextBoxName(tag, box.key)));
+    return out;
+  };
+  EXPECT_EQ(boxes("en"), (std::vector<std::string>{"Acme Desk", "Trade well", "", "", "", ""}));
+  EXPECT_EQ(preview("auth_title"), "Acme Desk");
+  EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(find("auth_design_text_en_title"))), 60);
+
+  // Spaces alone: the title is gone and the page shows its default; the box keeps the spaces.
+  gtk_entry_set_text(GTK_ENTRY(find("auth_design_text_en_title")), "   ");
+  ASSERT_TRUE(support::pumpUntil([&] { return preview("auth_title") == "Acme Trading"; }, 5s))
+      << preview("auth_title");
+  EXPECT_FALSE(account::signInDesignText(screen_->designer().design(), "en", "title"));
+  EXPECT_EQ(boxText("auth_design_text_en_title"), "   ");
+  EXPECT_TRUE(showing("auth_design_unpublished"));
+
+  // Malay: six boxes afresh, the preview still in the member's language.
+  gtk_combo_box_set_active_id(GTK_COMBO_BOX(find("auth_design_language")), "ms");
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("auth_design_text_ms_title"); }, 5s));
+  EXPECT_FALSE(find("auth_design_text_en_title"));
+  EXPECT_EQ(boxes("ms"), (std::vector<std::string>{"", "Berdagang", "", "", "", ""}));
+  gtk_entry_set_text(GTK_ENTRY(find("auth_design_text_ms_subtitle")), "Berdagang dengan baik");
+  auto welcome = Glib::wrap(GTK_TEXT_VIEW(find("auth_design_text_ms_welcome")))->get_buffer();
+  welcome->set_text(std::string(500, 'w'));
+  EXPECT_EQ(welcome->get_char_count(), 400) << "at most 400 characters";
+  const auto& texts = screen_->designer().design().texts;
+  EXPECT_EQ(texts.at("ms").at("subtitle"), "Berdagang dengan baik");
+  EXPECT_EQ(texts.at("ms").at("welcome"), std::string(400, 'w'));
+  support::pumpFor(40ms);
+  EXPECT_EQ(preview("auth_subtitle"), "Trade well");
+
+  // The preview's controls: Register, Desktop, dark.
+  EXPECT_EQ(preview("sign-in-back"), "");
+  gtk_combo_box_set_active_id(GTK_COMBO_BOX(find("auth_design_preview_page")), "register");
+  gtk_combo_box_set_active_id(GTK_COMBO_BOX(find("auth_design_preview_width")), "1200");
+  EXPECT_FALSE(screen_->previewDark());
+  click("auth_design_preview_brightness");
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return screen_->previewFrame()->get_allocated_width() == 1200; }, 5s));
+  EXPECT_EQ(screen_->previewPage(), company::PreviewPage::Register);
+  EXPECT_TRUE(screen_->previewDark());
+  EXPECT_EQ(preview("sign-in-back"), "sign-in-back") << "the top bar leads back";
+  EXPECT_EQ(preview("auth_element_remember"), "");
+  EXPECT_EQ(preview("auth_design_preview_submit"), "Register");
+  EXPECT_TRUE(static_cast<account::ui::SignInPageFrame*>(screen_->previewFrame())->theme().dark);
+  support::pumpFor(40ms);
+  EXPECT_TRUE(support::saveWidgetPng(
+      GTK_WIDGET(window_->gobj()), support::screenshotPath("sign_in_designer_register_dark.png")));
 }
 
 TEST_F(DesignerScreen, NarrowTheActionsStandInABarAtTheFoot) {

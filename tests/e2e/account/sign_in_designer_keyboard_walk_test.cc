@@ -1,6 +1,9 @@
 // The sign-in designer by Tab alone, once in each language: Tab goes round the whole designer
 // and back to the title bar's Back, every stop named for a screen reader in the member's
-// language; in English each stop also shows its focus (the ring does not change by language).
+// language, the Text section's boxes and the preview's choices among them; in English each stop
+// also shows its focus (the ring does not change by language).
+
+#include <set>
 
 #include "account/area/account_area_texts.h"
 #include "common/ui/controls/shared_control_texts.h"
@@ -37,6 +40,7 @@ TEST_P(SignInDesignerKeyboardWalk, EveryTabStopIsNamedAndShowsItsFocus) {
   user().pointAt(user().find(ATSPI_ROLE_LABEL, text(dt::kLayoutSection)));
   const auto back = text(common::ui::control_texts::kBack);
   std::vector<std::string> stops, nameless, unringed;
+  std::set<std::string> names;
   for (int i = 0; i < 240; ++i) {
     user().press("Tab");
     user().settle(80ms);
@@ -44,6 +48,7 @@ TEST_P(SignInDesignerKeyboardWalk, EveryTabStopIsNamedAndShowsItsFocus) {
     const auto where = focus ? focus.describe() : std::string("nothing");
     if (focus && focus.name() == back && !stops.empty()) break;
     stops.push_back(where);
+    if (focus) names.insert(focus.name());
     if (!focus || focus.name().empty()) {
       nameless.push_back(where + " after " + (stops.size() > 1 ? stops[stops.size() - 2] : ""));
       continue;
@@ -63,6 +68,12 @@ TEST_P(SignInDesignerKeyboardWalk, EveryTabStopIsNamedAndShowsItsFocus) {
   EXPECT_LT(stops.size(), 240u) << "Tab never comes back to Back";
   EXPECT_TRUE(nameless.empty()) << "stops without a name:" << listed(nameless);
   EXPECT_TRUE(unringed.empty()) << "stops without a focus showing:" << listed(unringed);
+  // Among them the Text section's language and six boxes and the preview's three choices.
+  for (const auto* row :
+       {&dt::kTextLanguage, &dt::kTitleField, &dt::kSubtitleField, &dt::kWelcomeField,
+        &dt::kLoginLabelField, &dt::kResetLabelField, &dt::kRegisterLabelField, &dt::kPreviewPage,
+        &dt::kPreviewDevice, &dt::kPreviewBrightness})
+    EXPECT_TRUE(names.contains(text(*row))) << text(*row) << " is no stop:" << listed(stops);
 }
 
 INSTANTIATE_TEST_SUITE_P(FourLanguages, SignInDesignerKeyboardWalk,

@@ -264,7 +264,7 @@ SignInPageFrame::SignInPageFrame(SignInDesign design, SignInPageFrameArgs args)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
       design_(std::move(design)),
       args_(std::move(args)),
-      theme_(deriveSignInTheme(design_, currentAppThemeColours())) {
+      theme_(deriveTheme()) {
   set_name("auth_layout_" + std::string(common::authLayoutStored(design_.layout)));
   set_hexpand(true);
   set_vexpand(true);
@@ -296,10 +296,23 @@ SignInPageFrame::SignInPageFrame(SignInDesign design, SignInPageFrameArgs args)
   if (auto settings = Gtk::Settings::get_default())
     themeWatch_ =
         settings->property_gtk_application_prefer_dark_theme().signal_changed().connect([this] {
-          theme_ = deriveSignInTheme(design_, currentAppThemeColours());
+          theme_ = deriveTheme();
           applyTheme();
           relayOutKeepingFocus();
         });
+}
+
+SignInTheme SignInPageFrame::deriveTheme() const {
+  const auto app = currentAppThemeColours();
+  if (!args_.baseTheme) return deriveSignInTheme(design_, app);
+  auto theme = deriveSignInTheme(design_, *args_.baseTheme);
+  // In another brightness than the toolkit draws its controls in, the page paints its own text,
+  // fields and buttons.
+  if (theme.dark != app.dark && !theme.forced) {
+    theme.forced = true;
+    theme.text = theme.text.value_or(args_.baseTheme->text);
+  }
+  return theme;
 }
 
 SignInPageFrame::~SignInPageFrame() {
@@ -345,7 +358,7 @@ bool SignInPageFrame::restyle(const SignInDesign& design) {
   const bool narrowSplit = design_.layout == AuthLayout::Split && !wide_;
   const bool bandRadius = narrowSplit && design.radius != design_.radius;
   design_ = design;
-  theme_ = deriveSignInTheme(design_, currentAppThemeColours());
+  theme_ = deriveTheme();
   applyTheme();
   // The panel, band and background are painted in the brand and page colours, the band with
   // the radius; a card colour puts the form in a card.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct SignInPageFrameArgs {
   std::string localeTag{};         // the member's language, for the design's texts
   std::string companyName{};       // what the logo says to a screen reader
   DesignPictureSource pictures{};  // none: the page draws no pictures
+  // The theme the design builds on; none: the application's, followed as it changes.
+  std::optional<AppThemeColours> baseTheme{};
 };
 
 // The application theme's roles for the current brightness.
@@ -62,6 +65,7 @@ class SignInPageFrame : public Gtk::Box {
     SignInElement element;
     std::unique_ptr<Gtk::Box> box;
   };
+  SignInTheme deriveTheme() const;
   void applyTheme();
   void layOut();
   void relayOutKeepingFocus();

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "account/sign_in/sign_in_texts.h"
 #include "account/ui/sign_in/sign_in_page_frame.h"
 #include "common/texts/placeholder_format.h"
+#include "common/ui/controls/shared_control_texts.h"
 
 namespace company::ui {
 namespace {
@@ -39,7 +42,8 @@ Gtk::Widget* control(AuthElementStyle style, const std::string& words) {
 // What each element looks like on the sample sign-in page, in the member's language; the
 // language and server chips and Telegram read the same in every language.
 account::ui::ElementBuilders sampleElements(const account::SignInDesign& design,
-                                            const std::string& tag, texts::Language language) {
+                                            const std::string& tag, texts::Language language,
+                                            const std::vector<std::string>& offered) {
   const auto word = [language](const texts::TextRow& row) {
     return std::string(row.form(language));
   };
@@ -86,7 +90,36 @@ account::ui::ElementBuilders sampleElements(const account::SignInDesign& design,
     return control(style, support);
   };
   out["telegram"] = [](AuthElementStyle style) { return control(style, "Telegram"); };
+  std::erase_if(out, [&offered](const auto& entry) {
+    return std::find(offered.begin(), offered.end(), entry.first) == offered.end();
+  });
   return out;
+}
+
+// The page's sample form: its fields 12 px apart, then its submit button, which does nothing.
+std::unique_ptr<Gtk::Widget> sampleForm(const PreviewSample& sample) {
+  auto form = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 12);
+  for (const auto& label : sample.fields) {
+    // A picture of the form: never focused, named for whoever reads the tree.
+    auto* entry = Gtk::make_managed<Gtk::Entry>();
+    entry->set_placeholder_text(label);
+    entry->get_accessible()->set_name(label);
+    entry->set_can_focus(false);
+    form->pack_start(*entry, Gtk::PACK_SHRINK);
+  }
+  auto* submit = Gtk::make_managed<Gtk::Button>(sample.submit);
+  submit->set_name("auth_design_preview_submit");
+  submit->get_style_context()->add_class("suggested-action");
+  submit->set_can_focus(false);
+  form->pack_start(*submit, Gtk::PACK_SHRINK);
+  return form;
+}
+
+// A theme of the preview's brightness on the application's brand colour: the application's own
+// in its brightness, grown from its primary in the other.
+account::AppThemeColours baseTheme(bool dark) {
+  const auto app = account::ui::currentAppThemeColours();
+  return app.dark == dark ? app : account::generatedScheme(app.primary, dark);
 }
 
 }  // namespace
@@ -109,9 +142,14 @@ DesignerPreview::~DesignerPreview() {
 
 void DesignerPreview::show(const account::SignInDesign& design, int width,
                            const std::string& localeTag, texts::Language language) {
+  show(design,
+       PreviewSettings{
+           .width = width, .localeTag = localeTag, .language = language, .companyName = {}});
+}
+
+void DesignerPreview::show(const account::SignInDesign& design, const PreviewSettings& settings) {
   // A new colour or radius restyles the page in place: no widget made again.
-  if (page_ && width == width_ && localeTag == localeTag_ && language == language_ &&
-      page_->restyle(design)) {
+  if (page_ && made_ == settings && page_->restyle(design)) {
     // Put back at once so every widget's style is made anew now, not on the window's next
     // frame: the pane's next paint shows the new look.
     offscreen_.remove();
@@ -120,36 +158,30 @@ void DesignerPreview::show(const account::SignInDesign& design, int width,
     queue_draw();
     return;
   }
-  auto form = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-  for (const auto* hint :
-       {&account::sign_in_texts::kEmailLabel, &account::sign_in_texts::kPasswordLabel}) {
-    // A picture of the form: never focused, named for whoever reads the tree.
-    auto* entry = Gtk::make_managed<Gtk::Entry>();
-    entry->set_placeholder_text(std::string(hint->form(language)));
-    entry->get_accessible()->set_name(std::string(hint->form(language)));
-    entry->set_can_focus(false);
-    form->pack_start(*entry, Gtk::PACK_SHRINK);
-  }
-  auto builders = sampleElements(design, localeTag, language);
+  const auto sample = previewSample(settings.page, design, settings.companyName, settings.localeTag,
+                                    settings.language);
+  auto form = sampleForm(sample);
+  auto builders = sampleElements(design, settings.localeTag, settings.language, sample.elements);
   auto frame = std::make_unique<account::ui::SignInPageFrame>(
-      design, account::ui::SignInPageFrameArgs{.title = account::productNameForLocale(localeTag),
-                                               .form = form.get(),
-                                               .builders = std::move(builders),
-                                               .offersBack = false,
-                                               .onBack = {},
-                                               .backLabel = {},
-                                               .localeTag = localeTag,
-                                               .companyName = {},
-                                               .pictures = pictures_});
+      design,
+      account::ui::SignInPageFrameArgs{
+          .title = sample.defaultTitle,
+          .form = form.get(),
+          .builders = std::move(builders),
+          .offersBack = sample.secondary,
+          .onBack = {},
+          .backLabel = std::string(common::ui::control_texts::kBack.form(settings.language)),
+          .localeTag = settings.localeTag,
+          .companyName = settings.companyName.value_or(std::string()),
+          .pictures = pictures_,
+          .baseTheme = baseTheme(settings.dark)});
   frame->set_name("auth_design_preview_frame");
   if (frame_) offscreen_.remove();
   page_ = frame.get();
-  width_ = width;
-  localeTag_ = localeTag;
-  language_ = language;
+  made_ = settings;
   frame_ = std::move(frame);
   form_ = std::move(form);
-  frame_->set_size_request(width, kPreviewHeight);
+  frame_->set_size_request(settings.width, kPreviewHeight);
   offscreen_.add(*frame_);
   offscreen_.show_all();
   // Laid out now, not on the offscreen window's next frame: the pane's next paint shows it.
@@ -167,12 +199,28 @@ bool DesignerPreview::paintScaled(const Cairo::RefPtr<Cairo::Context>& cr, int w
   if (frameWidth <= 1 || frameHeight <= 1) return false;
   const double scale = std::min({1.0, width / double(frameWidth), height / double(frameHeight)});
   const double left = (width - frameWidth * scale) / 2;
+  // In a frame with a thin border and rounded corners that clip the page.
+  const double w = frameWidth * scale, h = frameHeight * scale, r = std::min({12.0, w / 2, h / 2});
+  const auto rounded = [&] {
+    cr->begin_new_sub_path();
+    cr->arc(w - r, r, r, -M_PI / 2, 0);
+    cr->arc(w - r, h - r, r, 0, M_PI / 2);
+    cr->arc(r, h - r, r, M_PI / 2, M_PI);
+    cr->arc(r, r, r, M_PI, 3 * M_PI / 2);
+    cr->close_path();
+  };
   cr->save();
   cr->translate(std::max(0.0, left), 0);
-  cr->scale(scale, scale);
-  cr->rectangle(0, 0, frameWidth, frameHeight);
+  cr->save();
+  rounded();
   cr->clip();
+  cr->scale(scale, scale);
   gtk_widget_draw(frame_->gobj(), cr->cobj());
+  cr->restore();
+  rounded();
+  cr->set_source_rgba(0.5, 0.5, 0.5, 0.6);
+  cr->set_line_width(1);
+  cr->stroke();
   cr->restore();
   return true;
 }

@@ -25,16 +25,51 @@ using account::AuthLayout;
 
 namespace {
 
-constexpr std::array kLayouts{std::pair{AuthLayout::Centered, &dt::kLayoutCentered},
-                              std::pair{AuthLayout::Split, &dt::kLayoutSplit},
-                              std::pair{AuthLayout::FullImage, &dt::kLayoutFullImage},
-                              std::pair{AuthLayout::Minimal, &dt::kLayoutMinimal}};
+constexpr std::array kLayouts{
+    std::tuple{AuthLayout::Centered, &dt::kLayoutCentered, &dt::kLayoutCenteredAbout},
+    std::tuple{AuthLayout::Split, &dt::kLayoutSplit, &dt::kLayoutSplitAbout},
+    std::tuple{AuthLayout::FullImage, &dt::kLayoutFullImage, &dt::kLayoutFullImageAbout},
+    std::tuple{AuthLayout::Minimal, &dt::kLayoutMinimal, &dt::kLayoutMinimalAbout}};
+
+// A layout's picture in the card's own colour: a portrait frame, a split, a wallpaper with a
+// card, short lines of text.
+void drawLayoutIcon(const Cairo::RefPtr<Cairo::Context>& cr, AuthLayout layout, Gdk::RGBA colour) {
+  cr->set_source_rgba(colour.get_red(), colour.get_green(), colour.get_blue(), colour.get_alpha());
+  cr->set_line_width(2);
+  switch (layout) {
+    case AuthLayout::Centered:
+      cr->rectangle(9, 4, 14, 24);
+      cr->stroke();
+      cr->rectangle(12, 12, 8, 8);
+      cr->fill();
+      break;
+    case AuthLayout::Split:
+      cr->rectangle(3, 6, 26, 20);
+      cr->stroke();
+      cr->rectangle(3, 6, 13, 20);
+      cr->fill();
+      break;
+    case AuthLayout::FullImage:
+      cr->rectangle(3, 6, 26, 20);
+      cr->fill();
+      cr->set_source_rgba(1, 1, 1, 0.85);
+      cr->rectangle(11, 10, 10, 12);
+      cr->fill();
+      break;
+    case AuthLayout::Minimal:
+      for (const auto& [y, width] : {std::pair{10, 18}, std::pair{16, 12}, std::pair{22, 15}}) {
+        cr->move_to(7, y);
+        cr->line_to(7 + width, y);
+      }
+      cr->stroke();
+      break;
+  }
+}
 constexpr std::array kPositions{
     std::pair{account::AuthPosition::Top, &dt::kPositionTop},
     std::pair{account::AuthPosition::AboveForm, &dt::kPositionAboveForm},
     std::pair{account::AuthPosition::BelowButton, &dt::kPositionBelowButton},
     std::pair{account::AuthPosition::Footer, &dt::kPositionFooter}};
-constexpr std::array<std::string_view, 4> kTextLanguages{"en", "ms", "zh", "zh_Hant"};
 constexpr int kSectionsWidth = 440;
 constexpr int kSideBySideWidth = 1000;
 constexpr int kActionsInTitleWidth = 720;
@@ -95,6 +130,30 @@ void fillSlider(Gtk::Scale& slider, const char* name, int max, int step) {
   for (int mark = 0; mark <= max; mark += step) slider.add_mark(mark, Gtk::POS_BOTTOM, "");
 }
 
+// A ring in the brand colour drawn over `drawn` while `focused` has the keyboard's focus: the
+// toolkit's own marks of a focused box or card are too faint to find, or hidden by the chosen
+// card's border.
+void ringWhenFocused(Gtk::Widget& drawn, Gtk::Widget& focused, double inset = 1) {
+  const auto queue = [&drawn](GdkEventFocus*) {
+    drawn.queue_draw();
+    return false;
+  };
+  focused.signal_focus_in_event().connect(queue, false);
+  focused.signal_focus_out_event().connect(queue, false);
+  drawn.signal_draw().connect(
+      [&drawn, &focused, inset](const Cairo::RefPtr<Cairo::Context>& cr) {
+        if (!focused.has_focus() || !focused.has_visible_focus()) return false;
+        const auto colour = account::ui::currentAppThemeColours().primary;
+        cr->set_source_rgb(colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
+        cr->set_line_width(2);
+        cr->rectangle(inset, inset, drawn.get_allocated_width() - 2 * inset,
+                      drawn.get_allocated_height() - 2 * inset);
+        cr->stroke();
+        return false;
+      },
+      true);
+}
+
 }  // namespace
 
 SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, DesignerDesktop desktop)
@@ -147,17 +206,7 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
   auto* layoutSection = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
   layoutSection->set_name("auth_design_layout_section");
   layoutSection->pack_start(*heading(dt::kLayoutSection, language), Gtk::PACK_SHRINK);
-  layout_.set_name("auth_design_layout");
-  nameChoice(layout_, std::string(dt::kLayoutSection.form(language)));
-  for (auto [layout, row] : kLayouts)
-    layout_.append(std::string(common::authLayoutStored(layout)), std::string(row->form(language)));
-  layout_.signal_changed().connect([this] {
-    if (filling_) return;
-    designer_->applyDesignEdit(account::withDesignChanges(
-        designer_->design(),
-        {.layout = common::authLayoutFromStored(std::string_view(layout_.get_active_id().raw()))}));
-  });
-  layoutSection->pack_start(layout_, Gtk::PACK_SHRINK);
+  buildLayoutCards(*layoutSection, language);
   buildPictures(*layoutSection, language);
   sections_.pack_start(*layoutSection, Gtk::PACK_SHRINK);
   auto* themeSection = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
@@ -177,34 +226,23 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
   elements_.set_name("auth_design_elements");
   sections_.pack_start(elements_, Gtk::PACK_SHRINK);
 
-  sections_.pack_start(*heading(dt::kTextSection, language), Gtk::PACK_SHRINK);
-  textLanguage_.set_name("auth_design_text_language");
-  nameChoice(textLanguage_, std::string(dt::kTextSection.form(language)));
-  for (auto tag : kTextLanguages) textLanguage_.append(std::string(tag), std::string(tag));
+  auto* textSection = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
+  textSection->set_name("auth_design_text_section");
+  textSection->pack_start(*heading(dt::kTextSection, language), Gtk::PACK_SHRINK);
+  textSection->pack_start(*note(std::string(dt::kTextsHint.form(language))), Gtk::PACK_SHRINK);
+  textLanguage_.set_name("auth_design_language");
+  nameChoice(textLanguage_, std::string(dt::kTextLanguage.form(language)));
+  for (const auto& [tag, shown] : kDesignTextLanguages)
+    textLanguage_.append(std::string(tag), std::string(shown));
   textLanguage_.set_active_id("en");
-  textLanguage_.signal_changed().connect([this] { renderSections(); });
-  sections_.pack_start(textLanguage_, Gtk::PACK_SHRINK);
-  title_.set_name("auth_design_title");
-  title_.get_accessible()->set_name(std::string(dt::kTitleField.form(language)));
-  title_.set_placeholder_text(std::string(dt::kTitleField.form(language)));
-  title_.signal_changed().connect([this] {
-    if (filling_) return;
-    designer_->applyDesignEdit(withDesignTitle(designer_->design(), textLanguage_.get_active_id(),
-                                               std::string(title_.get_text())));
+  textLanguage_.signal_changed().connect([this] {
+    if (!filling_) renderTexts();
   });
-  sections_.pack_start(title_, Gtk::PACK_SHRINK);
+  textSection->pack_start(textLanguage_, Gtk::PACK_SHRINK);
+  textSection->pack_start(textBoxes_, Gtk::PACK_SHRINK);
+  sections_.pack_start(*textSection, Gtk::PACK_SHRINK);
 
-  // The preview.
-  widthChoice_.set_name("auth_design_preview_width");
-  nameChoice(widthChoice_, std::string(dt::kPreview.form(language)));
-  for (int width : kPreviewWidths)
-    widthChoice_.append(std::to_string(width), std::to_string(width));
-  widthChoice_.set_active_id(std::to_string(previewWidth_));
-  widthChoice_.signal_changed().connect([this] {
-    if (!filling_) setPreviewWidth(std::stoi(widthChoice_.get_active_id().raw()));
-  });
-  sections_.pack_start(*heading(dt::kPreview, language), Gtk::PACK_SHRINK);
-  sections_.pack_start(widthChoice_, Gtk::PACK_SHRINK);
+  buildPreviewControls(language);
   sectionsScroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   sectionsScroller_.set_size_request(kSectionsWidth, -1);
   sectionsViewport_.add(sections_);
@@ -224,17 +262,30 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
               // Clear of the list's edges by a margin: the focus ring is drawn around the
               // control, and at the very edge it is cut off.
               constexpr int kMargin = 12;
-              if (focus->is_ancestor(sections_) &&
-                  focus->translate_coordinates(sections_, 0, 0, x, y))
-                sectionsScroller_.get_vadjustment()->clamp_page(
-                    std::max(0, y - kMargin), y + focus->get_allocated_height() + kMargin);
+              if (!focus->is_ancestor(sections_) ||
+                  !focus->translate_coordinates(sections_, 0, 0, x, y))
+                return false;
+              auto adjustment = sectionsScroller_.get_vadjustment();
+              const double top = std::max(0, y - kMargin);
+              const double bottom = y + focus->get_allocated_height() + kMargin;
+              const double page = adjustment->get_page_size();
+              if (top >= adjustment->get_value() && bottom <= adjustment->get_value() + page)
+                return false;
+              // Out of view, it comes to the middle: the next stops need no scrolling, and
+              // none stands where the one before it stood.
+              const double middle = bottom - top > page ? top : (top + bottom - page) / 2;
+              adjustment->set_value(
+                  std::clamp(middle, adjustment->get_lower(),
+                             std::max(adjustment->get_lower(), adjustment->get_upper() - page)));
               return false;
             },
             *focus));
       });
   });
   editor_.pack1(sectionsScroller_, false, false);
-  editor_.pack2(preview_, true, false);
+  // The preview's choices never hold the window wider than the sections: narrower than 1000 px
+  // the preview goes below them.
+  editor_.pack2(previewPane_, true, true);
 
   error_.set_name("auth_design_load_error");
   error_.set_line_wrap(true);
@@ -343,13 +394,9 @@ void SignInDesignerScreen::on_size_allocate(Gtk::Allocation& allocation) {
     editor_.set_orientation(wide ? Gtk::ORIENTATION_HORIZONTAL : Gtk::ORIENTATION_VERTICAL);
     // Narrower, the sections take the upper part and the preview follows below them.
     editor_.set_position(wide ? kSectionsWidth : allocation.get_height() / 2);
+    previewHeading_.set_visible(!wide);
   }
   Gtk::Box::on_size_allocate(allocation);
-}
-
-void SignInDesignerScreen::setPreviewWidth(int width) {
-  previewWidth_ = width;
-  renderPreview();
 }
 
 void SignInDesignerScreen::render() {
@@ -374,14 +421,25 @@ void SignInDesignerScreen::renderSections() {
   const auto language = common::ui::localizationsOf(scope_).language();
   const auto& design = designer_->design();
   filling_ = true;
-  layout_.set_active_id(std::string(common::authLayoutStored(design.layout)));
-  const auto locale = std::string(textLanguage_.get_active_id());
-  std::string title;
-  if (const auto found = design.texts.find(locale); found != design.texts.end())
-    if (const auto text = found->second.find("title"); text != found->second.end())
-      title = text->second;
-  // While typing the entry keeps its blanks; the design holds the trimmed title.
-  if (common::trimText(std::string(title_.get_text())) != title) title_.set_text(title);
+  for (std::size_t i = 0; i < kLayouts.size(); ++i) {
+    const bool chosen = std::get<0>(kLayouts[i]) == design.layout;
+    layoutCards_[i]->set_active(chosen);
+    layoutChecks_[i]->set_visible(chosen);
+    auto style = layoutCards_[i]->get_style_context();
+    if (chosen)
+      style->add_class("chosen");
+    else
+      style->remove_class("chosen");
+  }
+  if (textLanguageShown_ != std::string(textLanguage_.get_active_id())) {
+    renderTexts();
+  } else {
+    // A box being typed in keeps its blanks (the design drops a text of blanks alone).
+    for (std::size_t i = 0; i < kDesignTextBoxes.size(); ++i) {
+      const auto stored = designerTextValue(design, textLanguageShown_, kDesignTextBoxes[i].key);
+      if (common::trimText(textReaders_[i]()) != common::trimText(stored)) textWriters_[i](stored);
+    }
+  }
 
   // The old rows go on the next idle turn: the button whose click rebuilt them is still running.
   for (auto* child : elements_.get_children()) {
@@ -542,10 +600,221 @@ Gtk::Widget* SignInDesignerScreen::elementCard(const account::SignInElement& ele
   return card;
 }
 
+void SignInDesignerScreen::renderTexts() {
+  const auto language = common::ui::localizationsOf(scope_).language();
+  const auto tag = std::string(textLanguage_.get_active_id());
+  const bool was = std::exchange(filling_, true);
+  // Made anew under names of the new language: a reader meets new boxes, not changed ones.
+  for (auto* child : textBoxes_.get_children()) textBoxes_.remove(*child);  // managed: gone
+  textReaders_.clear();
+  textWriters_.clear();
+  textLanguageShown_ = tag;
+  for (const auto& box : kDesignTextBoxes) {
+    const std::string key(box.key);
+    const auto label = designerTextLabel(key, language);
+    const auto name = designerTextBoxName(tag, key);
+    auto* field = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
+    field->pack_start(*note(label), Gtk::PACK_SHRINK);
+    const auto edited = [this, tag, key](const std::string& value) {
+      if (!filling_)
+        designer_->applyDesignEdit(withDesignText(designer_->design(), tag, key, value));
+    };
+    if (box.lines == 1) {
+      auto* entry = Gtk::make_managed<Gtk::Entry>();
+      entry->set_name(name);
+      entry->set_max_length(box.maxChars);
+      entry->get_accessible()->set_name(label);
+      entry->signal_changed().connect([entry, edited] { edited(entry->get_text()); });
+      ringWhenFocused(*entry, *entry);
+      textReaders_.emplace_back([entry] { return std::string(entry->get_text()); });
+      textWriters_.emplace_back([entry](const std::string& text) { entry->set_text(text); });
+      field->pack_start(*entry, Gtk::PACK_SHRINK);
+    } else {
+      auto* view = Gtk::make_managed<Gtk::TextView>();
+      view->set_name(name);
+      view->set_wrap_mode(Gtk::WRAP_WORD_CHAR);
+      view->set_accepts_tab(false);  // Tab goes on to the next box
+      view->set_border_width(1);
+      view->set_left_margin(6);
+      view->set_right_margin(6);
+      view->set_top_margin(4);
+      view->set_bottom_margin(4);
+      view->get_accessible()->set_name(label);
+      // Its lines' height at least; it grows with its text (at most 400 characters).
+      int lineWidth = 0, lineHeight = 0;
+      view->create_pango_layout("Ag")->get_pixel_size(lineWidth, lineHeight);
+      view->set_size_request(-1, lineHeight * box.lines + 8);
+      ringWhenFocused(*view, *view);
+      view->signal_draw().connect(
+          [view](const Cairo::RefPtr<Cairo::Context>& cr) {
+            // The box's edge, as an entry has one.
+            cr->set_source_rgba(0.5, 0.5, 0.5, 0.6);
+            cr->set_line_width(1);
+            cr->rectangle(0.5, 0.5, view->get_allocated_width() - 1,
+                          view->get_allocated_height() - 1);
+            cr->stroke();
+            return false;
+          },
+          true);
+      // Focused, its page is tinted in the brand colour too: a ring alone is thin on a page
+      // this tall.
+      view->get_style_context()->add_provider(cardStyle_,
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+      const auto tint = [view](bool focused) {
+        return [view, focused](GdkEventFocus*) {
+          if (focused)
+            view->get_style_context()->add_class("auth-design-focused");
+          else
+            view->get_style_context()->remove_class("auth-design-focused");
+          return false;
+        };
+      };
+      view->signal_focus_in_event().connect(tint(true), false);
+      view->signal_focus_out_event().connect(tint(false), false);
+      auto buffer = view->get_buffer();
+      buffer->signal_changed().connect([buffer, edited, limit = box.maxChars] {
+        if (buffer->get_char_count() > limit) {
+          // Typing or a paste beyond the limit keeps only its start.
+          buffer->erase(buffer->get_iter_at_offset(limit), buffer->end());
+          return;
+        }
+        edited(buffer->get_text());
+      });
+      textReaders_.emplace_back([buffer] { return std::string(buffer->get_text()); });
+      textWriters_.emplace_back([buffer](const std::string& text) { buffer->set_text(text); });
+      field->pack_start(*view, Gtk::PACK_SHRINK);
+    }
+    textWriters_.back()(designerTextValue(designer_->design(), tag, key));
+    field->show_all();
+    textBoxes_.pack_start(*field, Gtk::PACK_SHRINK);
+  }
+  filling_ = was;
+}
+
+void SignInDesignerScreen::buildPreviewControls(texts::Language language) {
+  previewPane_.set_name("auth_design_preview_pane");
+  previewPane_.set_border_width(12);
+  previewHeading_.set_markup(
+      "<b>" + Glib::Markup::escape_text(std::string(dt::kPreview.form(language))) + "</b>");
+  previewHeading_.set_xalign(0);
+  previewHeading_.set_no_show_all(true);
+  previewPane_.pack_start(previewHeading_, Gtk::PACK_SHRINK);
+  pageChoice_.set_name("auth_design_preview_page");
+  nameChoice(pageChoice_, std::string(dt::kPreviewPage.form(language)));
+  for (const auto page : kPreviewPages)
+    pageChoice_.append(std::string(previewPageKey(page)), previewPageLabel(page, language));
+  pageChoice_.set_active_id(std::string(previewPageKey(previewPage_)));
+  pageChoice_.signal_changed().connect([this] {
+    if (filling_) return;
+    previewPage_ = previewPageFromKey(pageChoice_.get_active_id().raw()).value_or(previewPage_);
+    renderPreview();
+  });
+  widthChoice_.set_name("auth_design_preview_width");
+  nameChoice(widthChoice_, std::string(dt::kPreviewDevice.form(language)));
+  for (const auto& device : previewDevices())
+    widthChoice_.append(std::to_string(device.width), std::string(device.label->form(language)));
+  widthChoice_.set_active_id(std::to_string(previewWidth_));
+  widthChoice_.signal_changed().connect([this] {
+    if (!filling_) setPreviewWidth(std::stoi(widthChoice_.get_active_id().raw()));
+  });
+  brightness_.set_name("auth_design_preview_brightness");
+  const auto words = std::string(dt::kPreviewBrightness.form(language));
+  brightness_.set_tooltip_text(words);
+  brightness_.get_accessible()->set_name(words);
+  brightness_.signal_toggled().connect([this] {
+    previewDark_ = brightness_.get_active();
+    // The icon shows what a press brings: dark while light, light while dark.
+    brightness_.set_image_from_icon_name(previewDark_ ? "weather-clear-symbolic"
+                                                      : "weather-clear-night-symbolic");
+    if (!filling_) renderPreview();
+  });
+  brightness_.set_image_from_icon_name("weather-clear-night-symbolic");
+  // A plain row: the three fit the narrowest pane, and Tab goes through them in order.
+  previewControls_.pack_start(pageChoice_, Gtk::PACK_SHRINK);
+  previewControls_.pack_start(widthChoice_, Gtk::PACK_SHRINK);
+  previewControls_.pack_start(brightness_, Gtk::PACK_SHRINK);
+  previewPane_.pack_start(previewControls_, Gtk::PACK_SHRINK);
+  previewPane_.pack_start(preview_, Gtk::PACK_EXPAND_WIDGET);
+}
+
+void SignInDesignerScreen::setPreviewWidth(int width) {
+  previewWidth_ = width;
+  const bool was = std::exchange(filling_, true);
+  widthChoice_.set_active_id(std::to_string(width));
+  filling_ = was;
+  renderPreview();
+}
+
 void SignInDesignerScreen::renderPreview() {
   const auto& texts = common::ui::localizationsOf(scope_);
-  preview_.show(designer_->design(), previewWidth_, std::string(texts.localeName()),
-                texts.language());
+  preview_.show(designer_->design(),
+                PreviewSettings{.page = previewPage_,
+                                .width = previewWidth_,
+                                .dark = previewDark_,
+                                .localeTag = std::string(texts.localeName()),
+                                .language = texts.language(),
+                                .companyName = scope_.siteInfo.siteInfoValue("company_name")});
+}
+
+void SignInDesignerScreen::buildLayoutCards(Gtk::Box& section, texts::Language language) {
+  // The chosen card's border is twice as thick, it and the picture in the brand colour.
+  const auto primary = account::designColourText(account::ui::currentAppThemeColours().primary);
+  cardStyle_ = Gtk::CssProvider::create();
+  cardStyle_->load_from_data(
+      "button.auth-design-layout { border: 1px solid alpha(currentColor, 0.3); padding: 8px; "
+      "border-radius: 8px; background-image: none; box-shadow: none; }\n"
+      "button.auth-design-layout.chosen { border: 2px solid " +
+      primary + "; padding: 7px; }\n" +
+      "button.auth-design-layout.chosen .auth-design-mark { color: " + primary + "; }\n" +
+      "textview.auth-design-focused text { background-color: alpha(" + primary + ", 0.12); }\n");
+  Gtk::RadioButton::Group group;
+  for (std::size_t i = 0; i < kLayouts.size(); ++i) {
+    const auto [layout, title, about] = kLayouts[i];
+    auto* card = Gtk::make_managed<Gtk::RadioButton>(group);
+    card->set_mode(false);  // a card, not a round mark beside words
+    card->set_name("auth_design_layout_" + std::string(common::authLayoutStored(layout)));
+    card->get_style_context()->add_class("auth-design-layout");
+    card->get_style_context()->add_provider(cardStyle_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    card->get_accessible()->set_name(std::string(title->form(language)));
+    card->get_accessible()->set_description(std::string(about->form(language)));
+    auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 10);
+    auto* icon = Gtk::make_managed<Gtk::DrawingArea>();
+    icon->set_size_request(32, 32);
+    icon->set_valign(Gtk::ALIGN_CENTER);
+    icon->get_style_context()->add_class("auth-design-mark");
+    icon->get_style_context()->add_provider(cardStyle_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    icon->signal_draw().connect(
+        [icon, layout](const Cairo::RefPtr<Cairo::Context>& cr) {
+          drawLayoutIcon(cr, layout, icon->get_style_context()->get_color(icon->get_state_flags()));
+          return true;
+        },
+        false);
+    line->pack_start(*icon, Gtk::PACK_SHRINK);
+    auto* words = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
+    words->pack_start(*heading(*title, language), Gtk::PACK_SHRINK);
+    auto* aboutLabel = note(std::string(about->form(language)));
+    aboutLabel->get_style_context()->add_class("dim-label");
+    words->pack_start(*aboutLabel, Gtk::PACK_SHRINK);
+    line->pack_start(*words, Gtk::PACK_EXPAND_WIDGET);
+    auto* check = Gtk::make_managed<Gtk::Image>();
+    check->set_from_icon_name("object-select-symbolic", Gtk::ICON_SIZE_BUTTON);
+    check->get_style_context()->add_class("auth-design-mark");
+    check->get_style_context()->add_provider(cardStyle_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    check->set_no_show_all(true);
+    line->pack_start(*check, Gtk::PACK_SHRINK);
+    card->add(*line);
+    // Every press applies, the chosen card's too (it marks the design unpublished); the card
+    // that lets go is told too, and ignored.
+    card->signal_clicked().connect([this, card, layout] {
+      if (filling_ || !card->get_active()) return;
+      designer_->applyDesignEdit(
+          account::withDesignChanges(designer_->design(), {.layout = layout}));
+    });
+    ringWhenFocused(*card, *card, 5);  // inside the chosen card's thick border
+    layoutCards_[i] = card;
+    layoutChecks_[i] = check;
+    section.pack_start(*card, Gtk::PACK_SHRINK);
+  }
 }
 
 void SignInDesignerScreen::buildPictures(Gtk::Box& section, texts::Language language) {

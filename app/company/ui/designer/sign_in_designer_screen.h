@@ -1,8 +1,9 @@
 #pragma once
 // The sign-in designer's screen ("auth_design"): the four actions beside the title, the
-// sections (layout and pictures, theme, elements moved by named up and down buttons, the title
-// per language) and a preview: the sign-in page frame laid out offscreen at the chosen width and
-// 800 px high, painted scaled into the space beside the sections (below them under 1000 px).
+// sections (layout and pictures, theme, elements moved by named up and down buttons, the six page
+// texts per language) and a preview: the chosen page before sign-in in the page frame, laid out
+// offscreen at the chosen device's width and 800 px high on a light or dark base, painted scaled
+// into the space beside the sections (below them under 1000 px).
 
 #include <array>
 #include <functional>
@@ -46,6 +47,8 @@ class SignInDesignerScreen : public Gtk::Box {
   Gtk::Widget* previewFrame() const { return preview_.frame(); }
   int previewWidth() const { return previewWidth_; }
   void setPreviewWidth(int width);
+  PreviewPage previewPage() const { return previewPage_; }
+  bool previewDark() const { return previewDark_; }
 
  protected:
   void on_size_allocate(Gtk::Allocation& allocation) override;
@@ -55,7 +58,11 @@ class SignInDesignerScreen : public Gtk::Box {
   void placeActions(bool narrow);
   void render();
   void renderSections();
+  // The six boxes of the Text section's language, made afresh when the language changes.
+  void renderTexts();
   void renderPreview();
+  void buildPreviewControls(texts::Language language);
+  void buildLayoutCards(Gtk::Box& section, texts::Language language);
   void buildPictures(Gtk::Box& section, texts::Language language);
   void buildTheme(Gtk::Box& section, texts::Language language);
   // One element's card: handle, label, switch, moves, then its position and style.
@@ -86,7 +93,10 @@ class SignInDesignerScreen : public Gtk::Box {
   Gtk::ScrolledWindow sectionsScroller_;
   common::ui::ShowingViewport sectionsViewport_{sectionsScroller_};
   Gtk::Box sections_{Gtk::ORIENTATION_VERTICAL, 10};
-  DesignerChoice layout_;
+  // The four layout cards, one group: Tab reaches the chosen one, the arrows the others.
+  std::array<Gtk::RadioButton*, 4> layoutCards_{};
+  std::array<Gtk::Image*, 4> layoutChecks_{};
+  Glib::RefPtr<Gtk::CssProvider> cardStyle_;
   struct PictureRow {
     Gtk::Image thumbnail;
     Gtk::Button remove, upload;
@@ -113,10 +123,21 @@ class SignInDesignerScreen : public Gtk::Box {
   Gtk::Box elements_{Gtk::ORIENTATION_VERTICAL, 4};
   Gtk::Label googleWarning_;
   DesignerChoice textLanguage_;
-  Gtk::Entry title_;
+  Gtk::Box textBoxes_{Gtk::ORIENTATION_VERTICAL, 6};
+  std::string textLanguageShown_;  // the language the boxes were made for
+  // The boxes' texts and how each is set, in the order of the text keys.
+  std::vector<std::function<std::string()>> textReaders_;
+  std::vector<std::function<void(const std::string&)>> textWriters_;
+  Gtk::Box previewPane_{Gtk::ORIENTATION_VERTICAL, 8};
+  Gtk::Label previewHeading_;
+  Gtk::Box previewControls_{Gtk::ORIENTATION_HORIZONTAL, 8};
+  DesignerChoice pageChoice_;
   DesignerChoice widthChoice_;
+  Gtk::ToggleButton brightness_;
   DesignerPreview preview_;
-  int previewWidth_ = kPreviewWidths[0];
+  int previewWidth_ = 390;
+  PreviewPage previewPage_ = PreviewPage::SignIn;
+  bool previewDark_ = false;
   bool filling_ = false;  // the controls are being set from the design
   bool wide_ = true;
   std::vector<std::unique_ptr<Gtk::Widget>> retired_;  // rows replaced, deleted when idle
