@@ -64,7 +64,7 @@ inline constexpr TextRow kDevicePhone{"auth_design_device_phone", "Phone", "Tele
 inline constexpr TextRow kDeviceTablet{"auth_design_device_tablet", "Tablet", "Tablet", "平板", "平板"};
 inline constexpr TextRow kDeviceDesktop{"auth_design_device_desktop", "Desktop", "Desktop", "桌面", "桌面"};
 inline constexpr TextRow kPreviewBrightness{"auth_design_preview_brightness", "Light or dark", "Cerah atau gelap", "浅色或深色", "淺色或深色"};
-inline constexpr TextRow kGoogleOnlyWarning{"auth_design_google_warning", "{count} members sign in only with Google. Hiding the Google button locks them out.", "{count} ahli log masuk hanya dengan Google. Menyembunyikan butang Google menghalang mereka.", "{count} 名成员只用 Google 登录。隐藏 Google 按钮会让他们无法登录。", "{count} 名成員只用 Google 登入。隱藏 Google 按鈕會讓他們無法登入。"};
+inline constexpr TextRow kGoogleOnlyWarning{"auth_design_google_warning", "{count} members sign in only with Google. If you hide it, they need to set a password first (Reset access).", "{count} ahli log masuk hanya dengan Google. Jika anda menyembunyikannya, mereka perlu menetapkan kata laluan dahulu (Set semula akses).", "有 {count} 名成员只用 Google 登录。如果隐藏它，他们需要先设置密码（重置访问）。", "有 {count} 名成員只用 Google 登入。如果隱藏它，他們需要先設定密碼（重設存取）。"};
 inline constexpr TextRow kLogo{"auth_design_logo", "Logo", "Logo", "标志", "標誌"};
 inline constexpr TextRow kLogoHint{"auth_design_logo_hint", "PNG, JPEG or WebP, up to 2 MB. A PNG with a transparent background looks best.", "PNG, JPEG atau WebP, sehingga 2 MB. PNG dengan latar belakang lutsinar kelihatan terbaik.", "PNG、JPEG 或 WebP,最大 2 MB。透明背景的 PNG 效果最佳。", "PNG、JPEG 或 WebP,最大 2 MB。透明背景的 PNG 效果最佳。"};
 inline constexpr TextRow kBackground{"auth_design_background", "Background picture", "Gambar latar belakang", "背景图片", "背景圖片"};

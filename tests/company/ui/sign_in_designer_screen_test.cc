@@ -263,6 +263,27 @@ TEST_F(DesignerScreen, EachElementsCardOffersWhatItMayChange) {
   EXPECT_TRUE(showing("auth_design_unpublished"));
 }
 
+TEST_F(DesignerScreen, HidingGoogleWarnsOnlyWhenMembersSignInOnlyWithIt) {
+  for (const int members : {3, 0}) {
+    SCOPED_TRACE(members);
+    open(FakeService::Response::json(
+        200, R"({"draft":null,"has_unpublished_changes":false,"google_only_members":)" +
+                 std::to_string(members) + "}"));
+    ASSERT_TRUE(support::pumpUntil([&] { return mapped("auth_design_show_google"); }, 5s));
+    EXPECT_FALSE(showing("auth_design_google_warning")) << "Google is shown";
+    gtk_switch_set_active(GTK_SWITCH(find("auth_design_show_google")), false);
+    support::pumpFor(60ms);
+    if (members == 0) {
+      EXPECT_FALSE(showing("auth_design_google_warning"));
+      continue;
+    }
+    ASSERT_TRUE(support::pumpUntil([&] { return showing("auth_design_google_warning"); }, 5s));
+    EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(find("auth_design_google_warning"))),
+                 "3 members sign in only with Google. If you hide it, they need to set a "
+                 "password first (Reset access).");
+  }
+}
+
 TEST_F(DesignerScreen, EachPositionPickerShowsItsElementsPlace) {
   open(FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":false})"));
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("auth_design_settings"); }, 5s));
