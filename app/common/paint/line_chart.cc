@@ -90,7 +90,7 @@ class TransposedLayer {
   // The plot's whole pixel rows laid onto an image clipped to whole-pixel rectangles, without
   // Cairo's transformed fetch; the height in user units they take, 0 when none.
   double copyOnto(cairo_t* target, double width, double height, double scale) {
-    cairo_surface_t* image = cairo_get_target(target);
+    cairo_surface_t* image = cairo_get_group_target(target);
     const auto grid = pixelGridOf(target);
     if (cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE ||
         cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32 || !grid || grid->swapped ||

@@ -19,7 +19,7 @@ void PixelGrid::toUser(double& x, double& y) const {
 }
 
 std::optional<PixelGrid> pixelGridOf(cairo_t* cr) {
-  cairo_surface_t* target = cairo_get_target(cr);
+  cairo_surface_t* target = cairo_get_group_target(cr);
   double sx = 1, sy = 1, ox = 0, oy = 0;
   cairo_surface_get_device_scale(target, &sx, &sy);
   cairo_surface_get_device_offset(target, &ox, &oy);
@@ -46,7 +46,7 @@ std::optional<PixelGrid> pixelGridOf(cairo_t* cr) {
 bool isWholePixel(double v) { return std::abs(v - std::round(v)) < 1e-6; }
 
 std::optional<PixelTarget> pixelTargetOf(cairo_t* cr, const common::paint::PixelGrid& grid) {
-  cairo_surface_t* target = cairo_get_target(cr);
+  cairo_surface_t* target = cairo_get_group_target(cr);
   if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
       cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
     return std::nullopt;

@@ -40,7 +40,7 @@ void fillUnder(cairo_surface_t* image) {
   cairo_surface_mark_dirty(image);
 }
 
-void paint(cairo_surface_t* target, const Case& c) {
+void paintOn(cairo_t* cr, const Case& c) {
   // A zigzag in a band through the middle with a spike to each edge now and then: dense, with
   // clear stretches above and below the band, and lit pixels in the plot's part row.
   std::vector<ChartPoint> points;
@@ -60,7 +60,7 @@ void paint(cairo_surface_t* target, const Case& c) {
     cairo_rectangle(cr, x - 1.5, y - 1.5, 3, 3);
     cairo_fill(cr);
   };
-  cairo_t* cr = cairo_create(target);
+  cairo_save(cr);
   cairo_scale(cr, c.scale, c.scale);
   for (std::size_t i = 0; i + 3 < c.clip.size(); i += 4)
     cairo_rectangle(cr, c.clip[i], c.clip[i + 1], c.clip[i + 2], c.clip[i + 3]);
@@ -68,7 +68,29 @@ void paint(cairo_surface_t* target, const Case& c) {
   cairo_translate(cr, c.left, c.top);
   paintLineChart(cr, c.width, c.height, {0, 499, 0, 100, 1, 0, c.reserve}, {{50, 0xFF9E9E9E, 1}},
                  {line}, std::nullopt);
+  cairo_restore(cr);
+}
+
+void paint(cairo_surface_t* target, const Case& c) {
+  cairo_t* cr = cairo_create(target);
+  paintOn(cr, c);
   cairo_destroy(cr);
+}
+
+// The pixels of two images that differ, the first few reported.
+int differingPixels(cairo_surface_t* one, cairo_surface_t* other) {
+  cairo_surface_flush(one);
+  cairo_surface_flush(other);
+  const auto* a = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(one));
+  const auto* b = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(other));
+  const int stride = cairo_image_surface_get_stride(one) / 4;
+  int differing = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      if (a[y * stride + x] != b[y * stride + x] && differing++ < 3)
+        ADD_FAILURE() << x << "," << y << std::hex << " " << a[y * stride + x] << " "
+                      << b[y * stride + x];
+  return differing;
 }
 
 TEST(LineChart, DenseLineLaidOnByItsOwnCopyAsByCairo) {
@@ -108,6 +130,45 @@ TEST(LineChart, DenseLineLaidOnByItsOwnCopyAsByCairo) {
     EXPECT_GT(lit, 1000);
     cairo_surface_destroy(own);
     cairo_surface_destroy(byCairo);
+  }
+}
+
+// Drawn inside a group (as a translucent widget is), the pixels written straight go into the
+// group, not under it onto the window's image: laid on at half strength, the chart is the same
+// chart drawn apart and laid on at half strength.
+TEST(LineChart, DrawnInAGroupLandsInTheGroup) {
+  const std::vector<Case> cases = {
+      {1, 3, 0, 203, 132, 24.18, {3, 0, 203, 132}, false},
+      {2, 1, 1, 110, 70.4, 12.7, {4, 3, 90, 60}, true},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    cairo_surface_t* grouped = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+    cairo_surface_t* apart = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+    cairo_surface_t* expected = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+    fillUnder(grouped);
+    fillUnder(expected);
+    cairo_t* cr = cairo_create(grouped);
+    if (cases[i].clip.size() == 4) {
+      const double s = cases[i].scale;
+      cairo_rectangle(cr, cases[i].clip[0] * s, cases[i].clip[1] * s, cases[i].clip[2] * s,
+                      cases[i].clip[3] * s);
+      cairo_clip(cr);
+    }
+    cairo_push_group(cr);
+    paintOn(cr, cases[i]);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.5);
+    cairo_destroy(cr);
+    paint(apart, cases[i]);
+    cr = cairo_create(expected);
+    cairo_set_source_surface(cr, apart, 0, 0);
+    cairo_paint_with_alpha(cr, 0.5);
+    cairo_destroy(cr);
+    EXPECT_EQ(differingPixels(grouped, expected), 0);
+    cairo_surface_destroy(grouped);
+    cairo_surface_destroy(apart);
+    cairo_surface_destroy(expected);
   }
 }
 

@@ -252,7 +252,7 @@ void paintColumnSpans(cairo_t* cr, const ChartSeries& series, const LineChartGeo
   flush();
   if (collected) collected->pixel = pixel;
   if (target)
-    cairo_surface_mark_dirty(cairo_get_target(cr));
+    cairo_surface_mark_dirty(cairo_get_group_target(cr));
   else
     cairo_fill(cr);
   cairo_restore(cr);
@@ -293,7 +293,7 @@ void writeOpaqueColumnSpans(cairo_t* cr, const std::vector<ColumnSpans>& lines) 
       at = ranges.erase(at, last);
       ranges.insert(at, {from, to});
     }
-  cairo_surface_mark_dirty(cairo_get_target(cr));
+  cairo_surface_mark_dirty(cairo_get_group_target(cr));
 }
 
 // The marked bars of one profile in view, one path per mark kind, filled and outlined once; at
@@ -444,7 +444,7 @@ void dashedVertical(cairo_t* cr, double x, double top, double bottom, const Vert
     } else {
       columns.fill(top, bottom);
     }
-    cairo_surface_mark_dirty(cairo_get_target(cr));
+    cairo_surface_mark_dirty(cairo_get_group_target(cr));
     return;
   }
   setSourceColour(cr, mark.colour, mark.opacity);
