@@ -21,7 +21,6 @@
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "company/designer/sign_in_designer.h"
-#include "company/ui/designer/designer_choice.h"
 #include "company/ui/designer/designer_preview.h"
 
 namespace company::ui {
@@ -86,7 +85,7 @@ class SignInDesignerScreen : public Gtk::Box {
   Gtk::ScrolledWindow sectionsScroller_;
   common::ui::ShowingViewport sectionsViewport_{sectionsScroller_};
   Gtk::Box sections_{Gtk::ORIENTATION_VERTICAL, 10};
-  DesignerChoice layout_;
+  Gtk::ComboBoxText layout_;
   struct PictureRow {
     Gtk::Image thumbnail;
     Gtk::Button remove, upload;
@@ -94,11 +93,11 @@ class SignInDesignerScreen : public Gtk::Box {
   };
   std::array<PictureRow, 2> pictureRows_;  // logo, background
   Gtk::Label logoSizeLabel_;
-  DesignerChoice logoSize_;
+  Gtk::ComboBoxText logoSize_;
   Gtk::Label backgroundUnused_;
   Gtk::Label overlayLabel_;
   Gtk::Scale overlay_;
-  DesignerChoice mode_;
+  Gtk::ComboBoxText mode_;
   struct ColourRow {
     Gtk::Button pick;
     Gtk::DrawingArea swatch;
@@ -107,14 +106,14 @@ class SignInDesignerScreen : public Gtk::Box {
   };
   std::array<ColourRow, 7> colourRows_;
   Gtk::Label contrast_;
-  DesignerChoice buttonStyle_;
+  Gtk::ComboBoxText buttonStyle_;
   Gtk::Label radiusLabel_;
   Gtk::Scale radius_;
   Gtk::Box elements_{Gtk::ORIENTATION_VERTICAL, 4};
   Gtk::Label googleWarning_;
-  DesignerChoice textLanguage_;
+  Gtk::ComboBoxText textLanguage_;
   Gtk::Entry title_;
-  DesignerChoice widthChoice_;
+  Gtk::ComboBoxText widthChoice_;
   DesignerPreview preview_;
   int previewWidth_ = kPreviewWidths[0];
   bool filling_ = false;  // the controls are being set from the design
