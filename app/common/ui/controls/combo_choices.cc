@@ -16,7 +16,9 @@ struct ChooserAccessibleClass {
 GType chooser_accessible_get_type();
 G_DEFINE_TYPE(ChooserAccessible, chooser_accessible, GTK_TYPE_COMBO_BOX_ACCESSIBLE)
 
-// The toolkit's own key for the object a widget's focus is told on instead of the widget's.
+// The toolkit's own key for the object a widget's focus is told on instead of the widget's. It
+// sets it for a combo box's button only when the button is the combo's own child, and the
+// button stands in an inner box.
 constexpr const char* kToldFocusOn = "gail-focus-object";
 
 void findToggle(GtkWidget* widget, gpointer found) {
@@ -82,8 +84,8 @@ void setComboChoices(Gtk::ComboBoxText& combo, const std::vector<ComboChoice>& c
 
 void nameCombo(Gtk::ComboBox& combo, const std::string& name) {
   auto* widget = GTK_WIDGET(combo.gobj());
-  // Set on the chooser's class (every wrapped widget has a class of its own) before its
-  // accessible is made; a chooser's accessible is made once, at its first naming.
+  // Set once on the chooser's class (the wrapper's, shared by every chooser of its kind): each
+  // chooser's accessible, made at its first naming or later, is then of that type.
   const GType type = G_OBJECT_TYPE(widget);
   if (!g_type_get_qdata(type, toldAsChooser())) {
     gtk_widget_class_set_accessible_type(GTK_WIDGET_GET_CLASS(widget),
