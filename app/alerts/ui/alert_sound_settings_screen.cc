@@ -5,6 +5,7 @@
 
 #include "alerts/sounds/alert_sound_texts.h"
 #include "common/debug_log.h"
+#include "common/ui/controls/combo_choices.h"
 #include "common/ui/controls/showing_viewport.h"
 
 namespace alerts::ui {
@@ -247,7 +248,7 @@ void AlertSoundSettingsScreen::render() {
   name(muteButton_, muteTitle_, muteSubtitle_);
   for (Row* row : {&resume_, &stopAlarm_, &current_, &preview_, &useDefault_})
     name(row->button, row->title, row->subtitle);
-  beepCount_.get_accessible()->set_name(beepTitle_.get_text());
+  common::ui::nameCombo(beepCount_, beepTitle_.get_text());
   rendering_ = false;
 }
 

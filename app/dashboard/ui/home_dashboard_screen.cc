@@ -18,6 +18,7 @@
 #include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/cards/card_layout_toggle.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
+#include "common/ui/controls/combo_choices.h"
 #include "common/ui/controls/showing_viewport.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/focus_in_view.h"
@@ -691,7 +692,7 @@ void HomeDashboardScreen::buildChooser() {
   } else if (chooserCombo_->get_active_id() != current) {
     chooserCombo_->set_active_id(current);
   }
-  chooserCombo_->get_accessible()->set_name(state_.context().sections.title(current, language));
+  common::ui::nameCombo(*chooserCombo_, state_.context().sections.title(current, language));
   // The pin beside it follows the section shown.
   const bool pinnable = isPinnableSection(current);
   const bool pinned = pinnable && std::find(state_.pinned().begin(), state_.pinned().end(),

@@ -11,6 +11,7 @@
 #include "common/shared_enums.h"
 #include "common/ui/colours/colour_picker_texts.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/combo_choices.h"
 #include "common/ui/controls/showing_viewport.h"
 #include "drawings/ui/fibonacci_dialog_texts.h"
 
@@ -346,7 +347,7 @@ Gtk::Widget* styleTab(const View& v) {
   style->append("solid", form(v, ft::kSolid));
   style->append("dashed", form(v, ft::kDashed));
   style->append("dotted", form(v, ft::kDotted));
-  if (auto accessible = style->get_accessible()) accessible->set_name(form(v, ft::kLineStyle));
+  common::ui::nameCombo(*style, form(v, ft::kLineStyle));
   Weak weak = v;
   style->signal_changed().connect([weak, style] {
     const auto v = weak.lock();

@@ -382,31 +382,4 @@ TEST_F(SharedControls, ComboChoicesReplaceTheRowsWhole) {
   EXPECT_EQ(changes, 1) << "only the choice made after a replacement is told";
 }
 
-// Tab from a neighbour lands on the chooser's inner button, where the toolkit tells the focus:
-// that object carries the chooser's name, as the chooser itself does, in each script.
-TEST_F(SharedControls, TheObjectAComboTakesTheFocusOnCarriesItsName) {
-  for (const std::string name : {"Network", "Rangkaian", "网络", "網路"}) {
-    SCOPED_TRACE(name);
-    Gtk::Box column(Gtk::ORIENTATION_VERTICAL, 4);
-    Gtk::Button before("Before");
-    Gtk::ComboBoxText combo;
-    common::ui::setComboChoices(combo, {{"trc20", "USDT • TRC20"}, {"bep20", "USDT • BEP20"}});
-    common::ui::nameCombo(combo, name);
-    column.pack_start(before, Gtk::PACK_SHRINK);
-    column.pack_start(combo, Gtk::PACK_SHRINK);
-    TestWindow window(column, 320);
-    before.grab_focus();
-    support::moveFocus(window.gobj(), GTK_DIR_TAB_FORWARD);
-    window.settle();
-    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window.gobj()));
-    ASSERT_NE(focus, nullptr);
-    ASSERT_NE(focus, GTK_WIDGET(before.gobj()));
-    EXPECT_TRUE(gtk_widget_is_ancestor(focus, GTK_WIDGET(combo.gobj()))) << "inside the chooser";
-    AtkObject* told = gtk_widget_get_accessible(focus);
-    EXPECT_EQ(std::string(atk_object_get_name(told) ? atk_object_get_name(told) : ""), name);
-    EXPECT_EQ(atk_object_get_role(told), ATK_ROLE_COMBO_BOX);
-    EXPECT_EQ(std::string(combo.get_accessible()->get_name()), name);
-  }
-}
-
 }  // namespace

@@ -195,11 +195,12 @@ TEST_F(SignInWalk, EveryLanguageFromThePageMenu) {
     const char* item;
     const char* login;
     const char* picture;
+    const char* chooser;  // the chooser's own name, in the language chosen
   };
-  const Case cases[] = {{"BM", "Log Masuk", "sign_in_ms.png"},
-                        {"简", "登录", "sign_in_zh.png"},
-                        {"繁", "登入", "sign_in_zh_hant.png"},
-                        {"EN", "Login", "sign_in_en.png"}};
+  const Case cases[] = {{"BM", "Log Masuk", "sign_in_ms.png", "Bahasa"},
+                        {"简", "登录", "sign_in_zh.png", "语言"},
+                        {"繁", "登入", "sign_in_zh_hant.png", "語言"},
+                        {"EN", "Login", "sign_in_en.png", "Language"}};
   if (!start()) return;
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Login")) << user().describeShowing();
   for (const auto& c : cases) {
@@ -217,6 +218,14 @@ TEST_F(SignInWalk, EveryLanguageFromThePageMenu) {
     EXPECT_TRUE(user().waitForFocus(ATSPI_ROLE_COMBO_BOX, "") ||
                 user().waitForFocus(ATSPI_ROLE_TEXT, ""))
         << "the focus left the page";
+    // Away by Tab and back by Shift+Tab: the focused object, in the tree, is the chooser by
+    // its own name in the language now shown.
+    user().press("Tab");
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_COMBO_BOX, c.chooser, 20, "shift+Tab"))
+        << "focus on " << user().focused().describe();
+    const auto focus = user().focusedAnywhere();
+    EXPECT_EQ(focus.role(), ATSPI_ROLE_COMBO_BOX) << focus.describe();
+    EXPECT_EQ(focus.name(), c.chooser);
   }
 }
 

@@ -192,6 +192,16 @@ TEST_F(AlertSoundsWalk, ThePageSpeaksEachLanguage) {
             language.text(st::kPlay));
     EXPECT_TRUE(
         saysLine(ATSPI_ROLE_TOGGLE_BUTTON, language.text(st::kSwitch), language.text(st::kOnLine)));
+    // Tab reaches the beep count's chooser: the focused object, in the tree, is the chooser by
+    // its name in this language. Tab on leaves it.
+    const auto beeps = language.text(st::kBeepCount);
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_COMBO_BOX, beeps, 30))
+        << "focus on " << user().focused().describe();
+    const auto focus = user().focusedAnywhere();
+    EXPECT_EQ(focus.role(), ATSPI_ROLE_COMBO_BOX) << focus.describe();
+    EXPECT_EQ(focus.name(), beeps);
+    user().press("Tab");
+    EXPECT_NE(user().focused().name(), beeps);
     // Alt+Left to Profiles, then Escape twice: Settings, home.
     user().press("alt+Left");
     ASSERT_TRUE(

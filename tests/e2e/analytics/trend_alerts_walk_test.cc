@@ -171,6 +171,11 @@ class TrendAlertsWalk : public Walk {
     ASSERT_TRUE(item) << user().describeShowing();
     user().click(item);
     ASSERT_TRUE(user().waitGone(ATSPI_ROLE_MENU_ITEM, thirty, 5s));
+    // Reached again by Tab, the focused object, in the tree, is the chooser by its name here.
+    user().press("shift+Tab");
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_COMBO_BOX, language.text(at::kCooldown), 20))
+        << "focus on " << user().focused().describe();
+    EXPECT_EQ(user().focusedAnywhere().name(), language.text(at::kCooldown));
     seePage("trend_alerts_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL,
             language.text(at::kExplanation));
     alertHistory(language);

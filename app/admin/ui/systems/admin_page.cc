@@ -5,6 +5,7 @@
 #include "admin/systems/systems_texts.h"
 #include "cards/ui/card_rebuild.h"
 #include "common/texts/error_localizer.h"
+#include "common/ui/controls/combo_choices.h"
 #include "common/ui/controls/showing_viewport.h"
 
 namespace admin::ui {
@@ -80,7 +81,7 @@ Gtk::ComboBoxText* addFormChoice(Gtk::Box& column, const std::string& name,
   choice->set_name(name);
   for (const auto& label : labels) choice->append(label);
   choice->set_active(chosen);
-  choice->get_accessible()->set_name(caption);
+  common::ui::nameCombo(*choice, caption);
   column.pack_start(*choice, Gtk::PACK_SHRINK);
   return choice;
 }

@@ -20,6 +20,7 @@
 #include "common/colors/chart_colors.h"
 #include "common/search/search_coins.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/combo_choices.h"
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/pickers/date_time_pickers.h"
 #include "core/session/session_api.h"
@@ -115,7 +116,7 @@ class NewSimulatedTradeScreen : public Gtk::Box {
     symbolBox->pack_start(*symbolCaption, Gtk::PACK_SHRINK);
     auto* symbolRow = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
     symbol_.set_name("trading_symbol_none");
-    symbol_.get_accessible()->set_name(tr(st::kSymbol));
+    common::ui::nameCombo(symbol_, tr(st::kSymbol));
     symbolCaption->set_mnemonic_widget(symbol_);
     symbol_.signal_changed().connect([this] {
       if (updating_) return;

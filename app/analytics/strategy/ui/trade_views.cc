@@ -11,6 +11,7 @@
 #include "common/colors/chart_colors.h"
 #include "common/json_fields.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/combo_choices.h"
 #include "common/values/table_value_format.h"
 #include "core/session/session_state.h"
 #include "dashboard/workspaces/trends_texts.h"
@@ -178,7 +179,7 @@ class TradeListingScreen : public Gtk::Box {
     filter_.append("open", say(scope_, st::kOpen));
     filter_.append("closed", say(scope_, st::kClosed));
     filter_.set_active_id("all");
-    filter_.get_accessible()->set_name(say(scope_, st::kStatus));
+    common::ui::nameCombo(filter_, say(scope_, st::kStatus));
     statusCaption->set_mnemonic_widget(filter_);
     filter_.signal_changed().connect([this] { loadTradeListing(); });
     statusRow->pack_start(filter_, Gtk::PACK_SHRINK);

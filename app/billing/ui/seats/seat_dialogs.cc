@@ -8,6 +8,7 @@
 #include "account/ui/area/account_area_widgets.h"
 #include "billing/seats/seat_texts.h"
 #include "common/texts/placeholder_format.h"
+#include "common/ui/controls/combo_choices.h"
 #include "common/ui/controls/showing_viewport.h"
 
 namespace billing::ui {
@@ -148,8 +149,7 @@ void presentComplimentaryPremiumDialog(
   for (const auto& interval : question.intervals)
     intervals->append(interval, say(interval == "YEARLY" ? t::kYearly : t::kMonthly, language));
   intervals->set_active_id(question.interval);
-  intervals->get_accessible()->set_name(say(t::kMonthly, language) + " / " +
-                                        say(t::kYearly, language));
+  common::ui::nameCombo(*intervals, say(t::kMonthly, language) + " / " + say(t::kYearly, language));
   intervals->signal_changed().connect([intervals, answer] {
     const std::string chosen = intervals->get_active_id();
     if (!chosen.empty()) answer->interval = chosen;

@@ -9,6 +9,7 @@
 #include "billing/ui/seats/seat_dialogs.h"
 #include "cards/ui/busy_indicator.h"
 #include "common/texts/placeholder_format.h"
+#include "common/ui/controls/combo_choices.h"
 #include "common/ui/controls/page_bar.h"
 #include "common/ui/controls/wrapping_row.h"
 #include "common/ui/shell/focus_in_view.h"
@@ -155,7 +156,7 @@ void SubscriptionSeatsScreen::addGraceCard(Gtk::Box& tab) {
   auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
   auto* choice = Gtk::make_managed<Gtk::ComboBoxText>();
   choice->set_name("company_seat_grace");
-  choice->get_accessible()->set_name(title);
+  common::ui::nameCombo(*choice, title);
   const auto label = [this](int days) {
     const ::texts::TextParam params[] = {{"days", std::to_string(days)}};
     return ::texts::fillPlaceholders(t::kDays.form(language_), params);
@@ -270,7 +271,7 @@ void SubscriptionSeatsScreen::addPagingBar(Gtk::Box& tab, const std::string& pre
   auto* caption = textLine(prefix + "_rows_per_page", rows);
   auto* choice = Gtk::make_managed<Gtk::ComboBoxText>();
   choice->set_name(prefix + "_page_size");
-  choice->get_accessible()->set_name(rows);
+  common::ui::nameCombo(*choice, rows);
   caption->set_mnemonic_widget(*choice);
   for (const int n : kSeatPageSizes) choice->append(std::to_string(n), std::to_string(n));
   choice->set_active_id(std::to_string(size));

@@ -1,5 +1,6 @@
 #pragma once
-// The whole list of a text chooser set at once, and the chooser's name for a screen reader.
+// The whole list of a text chooser set at once, and the one way a chooser is named for a screen
+// reader.
 
 #include <string>
 #include <vector>
@@ -19,10 +20,12 @@ struct ComboChoice {
 // into a list nothing watches and handed over whole, they are laid out once.
 void setComboChoices(Gtk::ComboBoxText& combo, const std::vector<ComboChoice>& choices);
 
-// Names the chooser `name`, in the member's language, on the chooser and on its inner button:
-// Tab puts the focus on that button, and the toolkit tells the focus there, as a toggle button
-// with no name of its own and outside the chooser's children, so without it a reader says
-// nothing of the chooser a member has reached. The button is told as a chooser.
+// Names the chooser `name`, in the member's language; called again when the language changes.
+// Tab puts the focus on the chooser's inner button, which the toolkit tells as a nameless
+// toggle button outside the accessibility tree: through this the chooser itself, in the tree,
+// named and told as a chooser, is the focused object, and the focus coming to the button or
+// leaving it is told on it. A chooser with a text entry names the entry too. Every chooser of
+// the program is named through this.
 void nameCombo(Gtk::ComboBox& combo, const std::string& name);
 
 }  // namespace common::ui

@@ -21,6 +21,7 @@ inline constexpr TextRow kOk{"control_ok", "OK", "OK", "确定", "確定"};
 inline constexpr TextRow kClose{"control_close", "Close", "Tutup", "关闭", "關閉"};
 inline constexpr TextRow kLastRefreshed{"card_last_refreshed", "Last refreshed", "Kemas kini terakhir", "最后更新", "最後更新"};
 inline constexpr TextRow kOpenInMyChart{"open_in_my_chart", "Open in My Chart", "Buka dalam Carta Saya", "在我的图表中打开", "在我的圖表中開啟"};
+inline constexpr TextRow kLanguageChoice{"control_language", "Language", "Bahasa", "语言", "語言"};
 inline constexpr TextRow kCannotOpenLink{"link_cannot_open", "Unable to open this link.", "Pautan ini tidak dapat dibuka.", "无法打开此链接。", "無法開啟此連結。"};
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/combo_choices.h"
+#include "common/ui/controls/shared_control_texts.h"
 
 namespace common::ui {
 
@@ -48,6 +49,9 @@ void LanguageDropdown::render() {
   }
   setComboChoices(combo_, choices);
   combo_.set_active_id(current);
+  // Its entries are short codes: the chooser itself says what it chooses, in the language shown.
+  nameCombo(combo_,
+            std::string(control_texts::kLanguageChoice.form(texts::languageFromTag(current))));
   rendering_ = false;
   set_visible(locale_.hasLanguageChoice());
 }

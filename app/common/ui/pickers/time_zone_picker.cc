@@ -1,6 +1,7 @@
 #include "common/ui/pickers/time_zone_picker.h"
 
 #include "common/places/time_zone_names.h"
+#include "common/ui/controls/combo_choices.h"
 
 namespace common::ui {
 
@@ -49,9 +50,6 @@ void TimeZonePicker::setEnabled(bool enabled) {
   combo_.set_sensitive(enabled);
 }
 
-void TimeZonePicker::setAccessibleName(const std::string& name) {
-  combo_.get_accessible()->set_name(name);
-  if (auto* entry = combo_.get_entry()) entry->get_accessible()->set_name(name);
-}
+void TimeZonePicker::setAccessibleName(const std::string& name) { nameCombo(combo_, name); }
 
 }  // namespace common::ui

@@ -15,6 +15,7 @@
 #include "common/texts/placeholder_format.h"
 #include "common/texts/server_date_format.h"
 #include "common/ui/colours/colour_picker.h"
+#include "common/ui/controls/combo_choices.h"
 #include "common/ui/controls/showing_viewport.h"
 #include "company/designer/designer_texts.h"
 
@@ -108,12 +109,12 @@ Gtk::Label* note(const std::string& text, const char* name = nullptr) {
 }
 
 // A choice named for screen readers.
-void nameChoice(DesignerChoice& choice, const std::string& label) {
-  choice.setAccessibleName(label);
+void nameChoice(Gtk::ComboBoxText& choice, const std::string& label) {
+  common::ui::nameCombo(choice, label);
 }
 
 // A choice of fixed values, named for screen readers by its label.
-void fillChoice(DesignerChoice& choice, const char* name, const std::string& label,
+void fillChoice(Gtk::ComboBoxText& choice, const char* name, const std::string& label,
                 std::initializer_list<std::pair<const char*, const texts::TextRow*>> values,
                 texts::Language language) {
   choice.set_name(name);
@@ -556,7 +557,7 @@ Gtk::Widget* SignInDesignerScreen::elementCard(const account::SignInElement& ele
   if (element.visible) {
     // A plain row, not a flow box: Tab goes through both pickers and on to the next card.
     auto* choices = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
-    auto* position = Gtk::make_managed<DesignerChoice>();
+    auto* position = Gtk::make_managed<Gtk::ComboBoxText>();
     fillChoice(
         *position, ("auth_design_position_" + key).c_str(),
         std::string(dt::kPositionLabel.form(language)) + " " + signInElementLabel(key, language),
@@ -574,7 +575,7 @@ Gtk::Widget* SignInDesignerScreen::elementCard(const account::SignInElement& ele
     });
     choices->pack_start(*position, Gtk::PACK_SHRINK);
     if (const auto styles = elementStyleChoices(key); !styles.empty()) {
-      auto* style = Gtk::make_managed<DesignerChoice>();
+      auto* style = Gtk::make_managed<Gtk::ComboBoxText>();
       style->set_name("auth_design_style_" + key);
       nameChoice(*style, std::string(dt::kStyleLabel.form(language)) + " " +
                              signInElementLabel(key, language));

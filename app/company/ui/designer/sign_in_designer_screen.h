@@ -22,7 +22,6 @@
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "company/designer/sign_in_designer.h"
-#include "company/ui/designer/designer_choice.h"
 #include "company/ui/designer/designer_preview.h"
 
 namespace company::ui {
@@ -104,11 +103,11 @@ class SignInDesignerScreen : public Gtk::Box {
   };
   std::array<PictureRow, 2> pictureRows_;  // logo, background
   Gtk::Label logoSizeLabel_;
-  DesignerChoice logoSize_;
+  Gtk::ComboBoxText logoSize_;
   Gtk::Label backgroundUnused_;
   Gtk::Label overlayLabel_;
   Gtk::Scale overlay_;
-  DesignerChoice mode_;
+  Gtk::ComboBoxText mode_;
   struct ColourRow {
     Gtk::Button pick;
     Gtk::DrawingArea swatch;
@@ -117,12 +116,12 @@ class SignInDesignerScreen : public Gtk::Box {
   };
   std::array<ColourRow, 7> colourRows_;
   Gtk::Label contrast_;
-  DesignerChoice buttonStyle_;
+  Gtk::ComboBoxText buttonStyle_;
   Gtk::Label radiusLabel_;
   Gtk::Scale radius_;
   Gtk::Box elements_{Gtk::ORIENTATION_VERTICAL, 4};
   Gtk::Label googleWarning_;
-  DesignerChoice textLanguage_;
+  Gtk::ComboBoxText textLanguage_;
   Gtk::Box textBoxes_{Gtk::ORIENTATION_VERTICAL, 6};
   std::string textLanguageShown_;  // the language the boxes were made for
   // The boxes' texts and how each is set, in the order of the text keys.
@@ -131,8 +130,8 @@ class SignInDesignerScreen : public Gtk::Box {
   Gtk::Box previewPane_{Gtk::ORIENTATION_VERTICAL, 8};
   Gtk::Label previewHeading_;
   Gtk::Box previewControls_{Gtk::ORIENTATION_HORIZONTAL, 8};
-  DesignerChoice pageChoice_;
-  DesignerChoice widthChoice_;
+  Gtk::ComboBoxText pageChoice_;
+  Gtk::ComboBoxText widthChoice_;
   Gtk::ToggleButton brightness_;
   DesignerPreview preview_;
   int previewWidth_ = 390;

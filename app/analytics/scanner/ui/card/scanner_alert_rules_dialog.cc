@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analytics/scanner/alert_rules/alert_rules_texts.h"
+#include "common/ui/controls/combo_choices.h"
 #include "common/ui/controls/showing_viewport.h"
 
 namespace scanner::ui {
@@ -250,12 +251,13 @@ ScannerAlertRuleFormView::ScannerAlertRuleFormView(common::ui::AppScope& scope,
   show_all();
 }
 
-Gtk::Widget* ScannerAlertRuleFormView::field(const ::texts::TextRow& label, Gtk::Widget& control) {
+Gtk::Widget* ScannerAlertRuleFormView::field(const ::texts::TextRow& label,
+                                             Gtk::ComboBox& control) {
   auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
   auto* text = Gtk::make_managed<Gtk::Label>(tr(scope_, label));
   text->set_xalign(0);
   text->set_mnemonic_widget(control);
-  control.get_accessible()->set_name(tr(scope_, label));
+  common::ui::nameCombo(control, tr(scope_, label));
   box->pack_start(*text, Gtk::PACK_SHRINK);
   box->pack_start(control, Gtk::PACK_SHRINK);
   return box;

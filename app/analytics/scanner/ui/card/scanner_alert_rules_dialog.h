@@ -30,7 +30,7 @@ class ScannerAlertRuleFormView : public Gtk::Box {
   void save();
 
  private:
-  Gtk::Widget* field(const ::texts::TextRow& label, Gtk::Widget& control);
+  Gtk::Widget* field(const ::texts::TextRow& label, Gtk::ComboBox& control);
   void updateLabels();
 
   common::ui::AppScope& scope_;

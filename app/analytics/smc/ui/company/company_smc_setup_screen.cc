@@ -12,6 +12,7 @@
 #include "common/texts/app_localizations.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/combo_choices.h"
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/message_bar.h"
@@ -148,7 +149,7 @@ Gtk::Widget* CompanySmcSetupScreen::selector(
   auto* combo = Gtk::make_managed<Gtk::ComboBoxText>();
   combo->set_name("company_smc_" + key);
   caption->set_mnemonic_widget(*combo);
-  combo->get_accessible()->set_name(label);
+  common::ui::nameCombo(*combo, label);
   for (std::size_t i = 0; i < entries.size(); ++i)
     combo->append(std::to_string(i), labelOf(entries[i]));
   if (!entries.empty()) combo->set_active(static_cast<int>(selected.value_or(0)));

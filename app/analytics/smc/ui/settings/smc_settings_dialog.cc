@@ -19,6 +19,7 @@
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/accessible_names.h"
+#include "common/ui/controls/combo_choices.h"
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/controls/showing_viewport.h"
@@ -253,7 +254,7 @@ Gtk::Widget* SmcSettingsDialog::ruleBlock(const SmcSettings& settings) {
     auto* combo = Gtk::make_managed<Gtk::ComboBoxText>();
     combo->set_name("smc-setting-" + dropdown.key);
     label->set_mnemonic_widget(*combo);
-    combo->get_accessible()->set_name(dropdown.label);
+    common::ui::nameCombo(*combo, dropdown.label);
     for (std::size_t i = 0; i < dropdown.entries.size(); ++i)
       combo->append(std::to_string(i), dropdown.entries[i].label);
     if (dropdown.selected) combo->set_active(static_cast<int>(*dropdown.selected));

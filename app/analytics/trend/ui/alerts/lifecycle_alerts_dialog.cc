@@ -13,6 +13,7 @@
 #include "analytics/trend/ui/alerts/alert_history_dialog.h"
 #include "analytics/trend/ui/dialog_pieces.h"
 #include "cards/ui/busy_indicator.h"
+#include "common/ui/controls/combo_choices.h"
 
 namespace trend::ui {
 namespace {
@@ -100,7 +101,7 @@ class LifecycleAlertsDialog : public Gtk::Box {
     cooldownLabelText->set_xalign(0);
     cooldownRow->pack_start(*cooldownLabelText, Gtk::PACK_EXPAND_WIDGET);
     cooldown_.set_name(std::string(kKey) + "-cooldown");
-    cooldown_.get_accessible()->set_name(text(at::kCooldown));
+    common::ui::nameCombo(cooldown_, text(at::kCooldown));
     const auto& form = editor_->form();
     // The fallback of 15 minutes is offered too when the service's choices lack it, so the
     // drop-down shows what Save sends.
