@@ -141,15 +141,17 @@ GenericTablesScreen::GenericTablesScreen(common::ui::AppScope& scope,
   total_.set_ellipsize(Pango::ELLIPSIZE_END);
   total_.set_xalign(0);
   footer_.pack_start(total_, Gtk::PACK_EXPAND_WIDGET);
-  previous_ =
-      cards::ui::cardActionButton("trends-table-previous", "go-previous-symbolic",
-                                  tr(scope, tt::kPreviousPage), [this] { state_->previousPage(); });
-  next_ = cards::ui::cardActionButton("trends-table-next", "go-next-symbolic",
-                                      tr(scope, tt::kNextPage), [this] { state_->nextPage(); });
-  page_.set_name("trends-table-page");
-  footer_.pack_start(*previous_, Gtk::PACK_SHRINK);
-  footer_.pack_start(page_, Gtk::PACK_SHRINK);
-  footer_.pack_start(*next_, Gtk::PACK_SHRINK);
+  // The pager stands for the whole life of the screen: a pressed button keeps the focus across
+  // the load it starts.
+  pager_ = Gtk::make_managed<common::ui::PageBar>(
+      common::ui::PageBarSetup{.prefix = "trends-table",
+                               .previousEnd = "-previous",
+                               .nextEnd = "-next",
+                               .pageEnd = "-page",
+                               .previous = tr(scope, tt::kPreviousPage),
+                               .next = tr(scope, tt::kNextPage)},
+      [this] { state_->previousPage(); }, [this] { state_->nextPage(); });
+  footer_.pack_start(*pager_, Gtk::PACK_SHRINK);
   main_.pack_start(footer_, Gtk::PACK_SHRINK);
 
   root_.add(main_, "table");
@@ -306,9 +308,8 @@ void GenericTablesScreen::update() {
   }
   total_.set_text(std::string(l10n.text(tt::kTotal)) + ": " +
                   trend::tables::tableTotalText(state_->total(), state_->totalExact()));
-  page_.set_text(std::string(l10n.text(tt::kPage)) + " " + std::to_string(state_->page()));
-  previous_->set_sensitive(state_->page() > 1);
-  next_->set_sensitive(state_->hasMore());
+  pager_->showPage(std::string(l10n.text(tt::kPage)) + " " + std::to_string(state_->page()),
+                   state_->page() > 1, state_->hasMore());
 }
 
 void GenericTablesScreen::activateCell(std::size_t index, const std::string& column) {

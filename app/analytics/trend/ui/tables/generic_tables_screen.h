@@ -15,6 +15,7 @@
 #include "analytics/trend/ui/tables/table_view_parts.h"
 #include "cards/ui/busy_indicator.h"
 #include "common/generic_table_query.h"
+#include "common/ui/controls/page_bar.h"
 #include "common/ui/controls/search_line.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/screen_factory.h"
@@ -66,9 +67,7 @@ class GenericTablesScreen : public Gtk::Box {
   sigc::connection pulse_;
   Gtk::Box footer_{Gtk::ORIENTATION_HORIZONTAL, 8};
   Gtk::Label total_;
-  Gtk::Button* previous_ = nullptr;
-  Gtk::Button* next_ = nullptr;
-  Gtk::Label page_;
+  common::ui::PageBar* pager_ = nullptr;
   std::uint64_t shownStamp_ = 0;
   std::vector<std::string> shownColumns_;
   std::string shownSort_;
