@@ -49,9 +49,7 @@ TEST_P(SignInDesignerKeyboardWalk, EveryTabStopIsNamedAndShowsItsFocus) {
       continue;
     }
     if (!rings) continue;
-    // Measured where the control stands once the list has scrolled it into view.
-    user().settle(200ms);
-    if (const auto ring = focusRingContrast(user().focusedAnywhere()); !ring || *ring <= 0.002)
+    if (const auto ring = focusRingContrast(focus); !ring || *ring <= 0.002)
       unringed.push_back(where);
   }
   const auto listed = [](const std::vector<std::string>& all) {
