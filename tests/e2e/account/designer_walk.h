@@ -25,6 +25,17 @@ class DesignerWalk : public Walk, public testing::WithParamInterface<AppLanguage
     service_->route("GET", "/company/auth-design", FakeService::Response::json(200, kNoDesign));
   }
 
+  // Starts the program in the walk's language, signs in by keyboard and opens the designer;
+  // false when the walk stops there (check HasFatalFailure).
+  bool startInTheDesigner() {
+    run_->storePreference("locale_tag", GetParam().tag);
+    if (!start()) return false;
+    signInWithKeyboard();
+    if (HasFatalFailure()) return false;
+    openTheDesigner();
+    return !HasFatalFailure();
+  }
+
   // From the home once signed in: Settings, the company hub, the designer's tile.
   void openTheDesigner() {
     using namespace std::chrono_literals;

@@ -12,21 +12,11 @@ namespace {
 
 namespace dt = company::designer_texts;
 
-class SignInDesignerKeyboardWalk : public DesignerWalk {
- protected:
-  void serveTheDesigner() {
-    serveTheAdministrator();
-    run_->storePreference("locale_tag", GetParam().tag);
-  }
-};
+class SignInDesignerKeyboardWalk : public DesignerWalk {};
 
 TEST_P(SignInDesignerKeyboardWalk, EveryTabStopIsNamedAndShowsItsFocus) {
-  serveTheDesigner();
-  if (!start()) return;
-  signInWithKeyboard();
-  if (HasFatalFailure()) return;
-  openTheDesigner();
-  if (HasFatalFailure()) return;
+  serveTheAdministrator();
+  if (!startInTheDesigner()) return;
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(dt::kPublish), 10s))
       << user().describeShowing();
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, text(dt::kLayoutSection), 10s))
