@@ -152,6 +152,16 @@ std::vector<Element> Element::children() const {
   return out;
 }
 
+Element Element::ancestor(AtspiRole role) const {
+  if (!object_) return {};
+  Element at(atspi_accessible_get_parent(object_, nullptr));
+  for (int depth = 0; at && depth < 200; ++depth) {
+    if (at.role() == role) return at;
+    at = Element(atspi_accessible_get_parent(at.raw(), nullptr));
+  }
+  return {};
+}
+
 std::string Element::describe() const { return roleName() + " '" + name() + "'"; }
 
 DesktopUser::DesktopUser(const std::string& display) : display_(XOpenDisplay(display.c_str())) {

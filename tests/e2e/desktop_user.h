@@ -24,6 +24,7 @@ struct ScreenBox {
     return inner.x >= x && inner.y >= y && inner.x + inner.width <= x + width &&
            inner.y + inner.height <= y + height;
   }
+  bool operator==(const ScreenBox&) const = default;
 };
 
 // One object of the accessibility tree (holds a reference).
@@ -53,6 +54,8 @@ class Element {
   // The current value of a scrollbar, slider or spin button; none for others.
   std::optional<double> value() const;
   std::vector<Element> children() const;
+  // The nearest ancestor with `role` (a control's scrolled list: ATSPI_ROLE_SCROLL_PANE), if any.
+  Element ancestor(AtspiRole role) const;
   // "role 'name'" for messages.
   std::string describe() const;
 

@@ -105,14 +105,7 @@ class Walk : public testing::Test {
     service->route(
         "GET", "/profile",
         FakeService::Response::json(200, R"({"name":"Ann Lee","email":"ann@acme.test"})"));
-    // Workspace ids are numbers, as the server sends them (a text id fails the whole list).
-    service->route("GET", "/tenants",
-                   FakeService::Response::json(200, json::array({{{"id", 5},
-                                                                  {"name", "Acme Desk"},
-                                                                  {"tenant_type", "COMPANY"},
-                                                                  {"role", "MEMBER"},
-                                                                  {"corp_id", "77"}}})
-                                                        .dump()));
+    service->route("GET", "/tenants", companyWorkspaces("MEMBER"));
     service->route("POST", "/login", signedIn());
     service->route("POST", "/logout", FakeService::Response::json(200, R"({"message":"ok"})"));
     service->route("POST", "/session/close", FakeService::Response::json(200, "{}"));
@@ -124,6 +117,27 @@ class Walk : public testing::Test {
     service->route("GET", "/company/dashboard",
                    FakeService::Response::json(200, R"({"restricted":false})"));
     return service;
+  }
+
+  // The one workspace, the company "Acme Desk" (corp 77), with the member's `role` in it.
+  static FakeService::Response companyWorkspaces(const std::string& role) {
+    // Workspace ids are numbers, as the server sends them (a text id fails the whole list).
+    return FakeService::Response::json(200, json::array({{{"id", 5},
+                                                          {"name", "Acme Desk"},
+                                                          {"tenant_type", "COMPANY"},
+                                                          {"role", role},
+                                                          {"corp_id", "77"}}})
+                                                .dump());
+  }
+
+  // The sign-in answers of a company member in `role` ("OWNER", "ADMIN"): the login and the
+  // workspace list agree on the role and the company.
+  void serveCompanyRole(const std::string& role) {
+    auto login = json::parse(signedIn().body);
+    login["tenant_role"] = role;
+    login["corp_id"] = "77";
+    service_->route("POST", "/login", FakeService::Response::json(200, login.dump()));
+    service_->route("GET", "/tenants", companyWorkspaces(role));
   }
 
   static FakeService::Response signedIn() {
@@ -373,6 +387,16 @@ class Walk : public testing::Test {
     return {};
   }
 
+  // Until `done` holds, asked again every 100 ms; false once `limit` has passed.
+  bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      user().settle(100ms);
+    }
+    return true;
+  }
+
   // A push, toggle or radio button named `name`, waiting up to `limit`.
   Element control(const std::string& name, std::chrono::milliseconds limit = 10s) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -486,18 +510,45 @@ class Walk : public testing::Test {
     ASSERT_TRUE(clickControl(overview, 20s)) << user().describeShowing();
   }
 
-  // How much the focused `control`'s place changes once the focus leaves it by Tab (its focus
-  // ring); the focus comes back by Shift+Tab. None when it has no place on screen.
-  std::optional<double> focusRingContrast(const Element& control) {
-    if (!control || !control.box()) return std::nullopt;
-    const auto place = *control.box();
-    user().settle(300ms);
-    const auto ringed = user().brightnessOf(place);
-    user().press("Tab");
-    user().settle(300ms);
-    const auto plain = user().brightnessOf(place);
-    user().press("shift+Tab");
+  // Where `control` stands once its list has scrolled it into view and drawn it: read again
+  // until two readings a frame apart agree and, when `inView`, it stands inside its scrolled
+  // list (the toolkit scrolls to a focused control after the focus moved, with an animation).
+  // The last reading after `limit`; none when it has no place on screen.
+  std::optional<ScreenBox> settledPlace(const Element& control, bool inView = true,
+                                        std::chrono::milliseconds limit = 3s) {
+    const auto list = control.ancestor(ATSPI_ROLE_SCROLL_PANE);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::optional<ScreenBox> last;
     user().settle(200ms);
+    for (;;) {
+      const auto place = control.box();
+      if (!place) return std::nullopt;
+      const auto pane = list ? list.box() : std::nullopt;
+      // A control taller than its list cannot stand inside it.
+      const bool shown = !inView || !pane || pane->contains(*place) || place->height > pane->height;
+      if (last && *last == *place && shown) break;
+      last = place;
+      if (std::chrono::steady_clock::now() > deadline) break;
+      user().settle(100ms);
+    }
+    user().settle(50ms);  // the frame at that place drawn
+    return last;
+  }
+
+  // How much the focused `control`'s place changes once the focus leaves it by Tab (its focus
+  // ring), each time read where the control stands then; the focus comes back by Shift+Tab.
+  // None when it has no place on screen.
+  std::optional<double> focusRingContrast(const Element& control) {
+    if (!control) return std::nullopt;
+    const auto ringedPlace = settledPlace(control);
+    if (!ringedPlace) return std::nullopt;
+    const auto ringed = user().brightnessOf(*ringedPlace);
+    user().press("Tab");
+    // The next stop may scroll the list and the control with it.
+    const auto plainPlace = settledPlace(control, false);
+    const auto plain = plainPlace ? user().brightnessOf(*plainPlace) : std::nullopt;
+    user().press("shift+Tab");
+    settledPlace(control);
     if (!ringed || !plain) return std::nullopt;
     return std::abs(*ringed - *plain);
   }

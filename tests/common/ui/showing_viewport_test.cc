@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "common/ui/controls/focus_margin.h"
 #include "common/ui/controls/showing_viewport.h"
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"
@@ -53,6 +55,48 @@ TEST_F(ShowingViewportTest, TheFocusedRowAtTheFootOfALongListShowsToScreenReader
   for (auto* widget = last->gobj(); widget; widget = gtk_widget_get_parent(widget)) {
     SCOPED_TRACE(G_OBJECT_TYPE_NAME(widget));
     EXPECT_TRUE(showsToScreenReaders(widget));
+  }
+  window.remove();
+}
+
+// A list that keeps the focus clear: a row reached below or above the part in view scrolls in
+// clear of the list's edge, where its focus ring is not cut off.
+TEST_F(ShowingViewportTest, AFocusedRowScrollsInClearOfTheListsEdges) {
+  Gtk::Window window;
+  window.set_default_size(400, 300);
+  Gtk::ScrolledWindow scroller;
+  scroller.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  Gtk::Box rows(Gtk::ORIENTATION_VERTICAL, 6);
+  for (int i = 0; i < 40; ++i) rows.pack_start(*Gtk::make_managed<Gtk::Entry>(), Gtk::PACK_SHRINK);
+  common::ui::addScrolled(scroller, rows);
+  common::ui::keepFocusClear(scroller);
+  window.add(scroller);
+  window.show_all();
+  ASSERT_TRUE(support::pumpUntil([&] { return window.get_mapped(); }, 5s));
+  auto vertical = scroller.get_vadjustment();
+  const auto all = rows.get_children();
+  // The room between the row and the part in view's top and bottom edges.
+  const auto room = [&](Gtk::Widget& row) {
+    int x = 0, y = 0;
+    row.translate_coordinates(rows, 0, 0, x, y);
+    const double top = y - vertical->get_value();
+    return std::pair{top, vertical->get_page_size() - top - row.get_allocated_height()};
+  };
+  const int margin = common::ui::kFocusMargin;
+  const struct {
+    const char* where;
+    int row;
+  } cases[] = {{"below the view", 30}, {"above it", 5}, {"below again", 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    auto& row = *all[c.row];
+    row.grab_focus();
+    support::pumpUntil([&] { return room(row).first >= margin && room(row).second >= margin; }, 2s);
+    support::pumpFor(300ms);  // the scroll comes to rest
+    const auto [top, bottom] = room(row);
+    EXPECT_GE(top, margin);
+    EXPECT_GE(bottom, margin);
+    EXPECT_TRUE(top == margin || bottom == margin) << "scrolled no further than the margin";
   }
   window.remove();
 }

@@ -18,21 +18,22 @@ class DesignerWalk : public Walk, public testing::WithParamInterface<AppLanguage
 
   // The administrator's sign-in, the workspace, the brand, and no design saved yet.
   void serveTheAdministrator() {
-    auto login = json::parse(signedIn().body);
-    login["tenant_role"] = "ADMIN";
-    login["corp_id"] = "77";
-    service_->route("POST", "/login", FakeService::Response::json(200, login.dump()));
-    service_->route("GET", "/tenants",
-                    FakeService::Response::json(200, json::array({{{"id", 5},
-                                                                   {"name", "Acme Desk"},
-                                                                   {"tenant_type", "COMPANY"},
-                                                                   {"role", "ADMIN"},
-                                                                   {"corp_id", "77"}}})
-                                                         .dump()));
+    serveCompanyRole("ADMIN");
     const auto brand = json{{"company_name", "Acme Trading"}, {"corp_id", "77"}}.dump();
     service_->route("GET", "/company/brand", FakeService::Response::json(200, brand));
     service_->route("GET", "/app-site-info", FakeService::Response::json(200, brand));
     service_->route("GET", "/company/auth-design", FakeService::Response::json(200, kNoDesign));
+  }
+
+  // Starts the program in the walk's language, signs in by keyboard and opens the designer;
+  // false when the walk stops there (check HasFatalFailure).
+  bool startInTheDesigner() {
+    run_->storePreference("locale_tag", GetParam().tag);
+    if (!start()) return false;
+    signInWithKeyboard();
+    if (HasFatalFailure()) return false;
+    openTheDesigner();
+    return !HasFatalFailure();
   }
 
   // From the home once signed in: Settings, the company hub, the designer's tile.

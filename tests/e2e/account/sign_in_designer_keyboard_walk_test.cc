@@ -15,21 +15,11 @@ namespace {
 
 namespace dt = company::designer_texts;
 
-class SignInDesignerKeyboardWalk : public DesignerWalk {
- protected:
-  void serveTheDesigner() {
-    serveTheAdministrator();
-    run_->storePreference("locale_tag", GetParam().tag);
-  }
-};
+class SignInDesignerKeyboardWalk : public DesignerWalk {};
 
 TEST_P(SignInDesignerKeyboardWalk, EveryTabStopIsNamedAndShowsItsFocus) {
-  serveTheDesigner();
-  if (!start()) return;
-  signInWithKeyboard();
-  if (HasFatalFailure()) return;
-  openTheDesigner();
-  if (HasFatalFailure()) return;
+  serveTheAdministrator();
+  if (!startInTheDesigner()) return;
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(dt::kPublish), 10s))
       << user().describeShowing();
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, text(dt::kLayoutSection), 10s))
@@ -54,9 +44,7 @@ TEST_P(SignInDesignerKeyboardWalk, EveryTabStopIsNamedAndShowsItsFocus) {
       continue;
     }
     if (!rings) continue;
-    // Measured where the control stands once the list has scrolled it into view.
-    user().settle(200ms);
-    if (const auto ring = focusRingContrast(user().focusedAnywhere()); !ring || *ring <= 0.002)
+    if (const auto ring = focusRingContrast(focus); !ring || *ring <= 0.002)
       unringed.push_back(where);
   }
   const auto listed = [](const std::vector<std::string>& all) {

@@ -69,7 +69,6 @@ class SignInDesignerWalk : public DesignerWalk {
         FakeService::Response{
             .status = 200, .headers = {{"Content-Type", "image/png"}}, .body = logoPng()});
     std::ofstream(home_ / "logo.png", std::ios::binary) << logoPng();
-    run_->storePreference("locale_tag", GetParam().tag);
   }
   const FakeService::Request* last(const std::string& method, const std::string& path) {
     sent_ = service_->requests();
@@ -102,11 +101,7 @@ class SignInDesignerWalk : public DesignerWalk {
 
 TEST_P(SignInDesignerWalk, DesignPublishAndSeeItAfterSigningOut) {
   serveTheDesigner();
-  if (!start()) return;
-  signInWithKeyboard();
-  if (HasFatalFailure()) return;
-  openTheDesigner();
-  if (HasFatalFailure()) return;
+  if (!startInTheDesigner()) return;
   seePage(picture("1280"), ATSPI_ROLE_PUSH_BUTTON, text(dt::kPublish));
 
   // A brand colour typed into the colour dialog, reached by Tab and opened by Space.

@@ -21,16 +21,7 @@ class AnnouncementsAdminWalk : public Walk {
   void SetUp() override {
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    auto owner = json::parse(signedIn().body);
-    owner["tenant_role"] = "OWNER";
-    service_->route("POST", "/login", FakeService::Response::json(200, owner.dump()));
-    service_->route("GET", "/tenants",
-                    FakeService::Response::json(200, json::array({{{"id", 5},
-                                                                   {"name", "Acme Desk"},
-                                                                   {"tenant_type", "COMPANY"},
-                                                                   {"role", "OWNER"},
-                                                                   {"corp_id", "77"}}})
-                                                         .dump()));
+    serveCompanyRole("OWNER");
     service_->route("GET", "/company/announcements",
                     FakeService::Response::json(
                         200, R"([{"id":3,"message":"Maintenance on Sunday","is_enabled":true}])"));

@@ -66,11 +66,7 @@ class AlertsWalk : public ChartWalk {
     return false;
   }
   bool waitSent(const std::string& method, const std::string& path) {
-    for (int i = 0; i < 50; ++i) {
-      if (sent(method, path)) return true;
-      user().settle(100ms);
-    }
-    return false;
+    return waitUntil([&] { return sent(method, path); });
   }
   // The leftmost button of that name: the sidebar's entry.
   Element leftmost(const std::string& name) {

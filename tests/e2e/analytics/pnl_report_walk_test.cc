@@ -7,7 +7,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 
 #include "analytics/strategy/pnl_texts.h"
@@ -78,15 +77,6 @@ class PnlReportWalk : public Walk {
     ASSERT_TRUE(report) << user().describeShowing();
     user().click(report);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "+12.50 USDT", 10s)) << user().describeShowing();
-  }
-
-  bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      user().settle(100ms);
-    }
-    return true;
   }
 
   void pressOn(AtspiRole role, const std::string& name) {

@@ -81,16 +81,7 @@ class SmcCompanyWalk : public Walk, public testing::WithParamInterface<AppLangua
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     // A company owner: the login and the workspace list agree on the role.
-    auto answer = json::parse(signedIn().body);
-    answer["tenant_role"] = "OWNER";
-    service_->route("POST", "/login", FakeService::Response::json(200, answer.dump()));
-    service_->route("GET", "/tenants",
-                    FakeService::Response::json(200, json::array({{{"id", 5},
-                                                                   {"name", "Acme Desk"},
-                                                                   {"tenant_type", "COMPANY"},
-                                                                   {"role", "OWNER"},
-                                                                   {"corp_id", "77"}}})
-                                                         .dump()));
+    serveCompanyRole("OWNER");
     serveEmptyWidgetSettings();
     serveChartCandles();
     service_->route("GET", "/company/smc-setup",

@@ -58,19 +58,6 @@ class StrategyTradesWalk : public Walk {
                                      FakeService::Response::json(200, R"({"price":"100.2"})"));
   }
 
-  void serveAnOwner() {
-    auto answer = json::parse(signedIn().body);
-    answer["tenant_role"] = "OWNER";
-    service_->route("POST", "/login", FakeService::Response::json(200, answer.dump()));
-    service_->route("GET", "/tenants",
-                    FakeService::Response::json(200, json::array({{{"id", 5},
-                                                                   {"name", "Acme Desk"},
-                                                                   {"tenant_type", "COMPANY"},
-                                                                   {"role", "OWNER"},
-                                                                   {"corp_id", "77"}}})
-                                                         .dump()));
-  }
-
   std::string text(texts::Language language, const texts::TextRow& row) {
     return std::string(row.form(language));
   }
@@ -204,7 +191,7 @@ class StrategyTradesWalk : public Walk {
 };
 
 TEST_F(StrategyTradesWalk, AnOwnerPlacesListsEditsAndClosesATradeInFourLanguages) {
-  serveAnOwner();
+  serveCompanyRole("OWNER");
   if (!start()) return;
   signInWithKeyboard();
   if (HasFatalFailure()) return;

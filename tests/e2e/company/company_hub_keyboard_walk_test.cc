@@ -63,11 +63,9 @@ TEST_P(CompanyHubKeyboardWalk, TheOwnerReachesTheHubByKeyboardAndLeavesAnEntryBy
     for (const auto& e : user().showing())
       if (e.role() == ATSPI_ROLE_LABEL) headings.insert(e.name());
     reached.push_back(focus.name());
-    if (reached.size() <= 2) {
-      const auto contrast = focusRingContrast(focus);
-      ASSERT_TRUE(contrast) << focus.name();
-      EXPECT_GT(*contrast, 0.002) << "no focus shows on " << focus.name();
-    }
+    const auto contrast = focusRingContrast(focus);
+    ASSERT_TRUE(contrast) << focus.name();
+    EXPECT_GT(*contrast, 0.002) << "no focus shows on " << focus.name();
   }
   if (language().language == texts::Language::English) {
     for (const char* title : {"Continue setup", "Company members", "Sign-up approval",

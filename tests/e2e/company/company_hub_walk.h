@@ -37,16 +37,7 @@ class CompanyHubWalkBase : public Walk {
   // the company offers the platform's analysis set-up.
   void signInAs(const std::string& role, bool platform = true) {
     role_ = role;
-    auto answer = json::parse(signedIn().body);
-    answer["tenant_role"] = role;
-    service_->route("POST", "/login", FakeService::Response::json(200, answer.dump()));
-    service_->route("GET", "/tenants",
-                    FakeService::Response::json(200, json::array({{{"id", 5},
-                                                                   {"name", "Acme Desk"},
-                                                                   {"tenant_type", "COMPANY"},
-                                                                   {"role", role},
-                                                                   {"corp_id", "77"}}})
-                                                         .dump()));
+    serveCompanyRole(role);
     serveEmptyWidgetSettings();
     serveChartCandles();
     serveQuietHome();
@@ -88,6 +79,47 @@ class CompanyHubWalkBase : public Walk {
     user().click(tile);
     return true;
   }
+  // Acme Desk's company information, in `country`.
+  static json companyProfile(const std::string& country) {
+    return {{"corp_id", 77},
+            {"name", "Acme Desk"},
+            {"registration_id", "R-77"},
+            {"business_email", "hi@acme.test"},
+            {"website", "acme.test"},
+            {"telephone", "+60 3 1234"},
+            {"address_line1", "1 Jalan Ampang"},
+            {"city", "Kuala Lumpur"},
+            {"state_region", "WP"},
+            {"postal_code", "50450"},
+            {"country_code", country}};
+  }
+  // The wizard's "Company app" step, by its title in the walk's language.
+  std::string companyAppStep() const {
+    const std::map<std::string, std::string> titles = {{"en", "Company app"},
+                                                       {"ms", "Aplikasi syarikat"},
+                                                       {"zh", "公司应用"},
+                                                       {"zh_Hant", "公司應用程式"}};
+    return titles.at(language().tag);
+  }
+  // Signs in, opens the hub and its Continue setup, and reaches the wizard's Company app step
+  // and its choice `page` by Tab, each pressed with Space.
+  // (Fatal failures here end the caller's walk too: check HasFatalFailure.)
+  void openCompanyAppChoice(const std::string& page) {
+    const auto step = companyAppStep();
+    if (!openHub()) return;
+    auto setup = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, text(ht::kContinueSetup), 10s);
+    ASSERT_TRUE(setup) << user().describeShowing();
+    user().click(setup);
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, step, 10s)) << user().describeShowing();
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, step, 40))
+        << "Tab never reaches " << step << "; focus on " << user().focused().describe();
+    user().press("space");
+    ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, page, 10s))
+        << user().describeShowing();
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, page, 6))
+        << "Tab never reaches " << page << "; focus on " << user().focused().describe();
+    user().press("space");
+  }
   bool shows(const std::string& title) {
     for (const auto& e : user().showing())
       if (e.role() == ATSPI_ROLE_PUSH_BUTTON && e.name().find(title) != std::string::npos)
@@ -123,31 +155,11 @@ class CompanyHubWalk : public CompanyHubWalkBase, public testing::WithParamInter
                     FakeService::Response::json(200, store.dump()));
     service_->route("PUT", "/company/app-store-info",
                     FakeService::Response::json(200, store.dump()));
-    // The wizard's step, by its title in each language.
-    const std::map<std::string, std::string> companyApp = {{"en", "Company app"},
-                                                           {"ms", "Aplikasi syarikat"},
-                                                           {"zh", "公司应用"},
-                                                           {"zh_Hant", "公司應用程式"}};
-    const auto& step = companyApp.at(language().tag);
-    if (!openHub()) return;
-    auto setup = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, text(ht::kContinueSetup), 10s);
-    ASSERT_TRUE(setup) << user().describeShowing();
-    user().click(setup);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, step, 10s)) << user().describeShowing();
-    const auto choose = [&](const std::string& page) {
-      EXPECT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, step, 40))
-          << "Tab never reaches " << step << "; focus on " << user().focused().describe();
-      user().press("space");
-      auto choice = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, page, 10s);
-      EXPECT_TRUE(choice) << user().describeShowing();
-      EXPECT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, page, 6))
-          << "Tab never reaches " << page << "; focus on " << user().focused().describe();
-      user().press("space");
-    };
+    openCompanyAppChoice(text(wt::kAppStore));
+    if (HasFatalFailure()) return;
 
     // App store info: the app's name, the listing's three fields and Save, in Tab order.
     namespace at = company::store_texts;
-    choose(text(wt::kAppStore));
     auto name = user().waitFor(ATSPI_ROLE_TEXT, text(at::kAppName), 10s);
     ASSERT_TRUE(name) << user().describeShowing();
     ASSERT_TRUE(tabTo(ATSPI_ROLE_TEXT, text(at::kAppName), 20))
@@ -174,7 +186,8 @@ class CompanyHubWalk : public CompanyHubWalkBase, public testing::WithParamInter
     EXPECT_EQ(body["listings"]["en"].value("short_description", ""), "Signals for Acme members");
     EXPECT_EQ(body["listings"]["en"].value("full_description", ""), "Every signal of the desk.");
     user().press("Escape");
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, step, 10s)) << user().describeShowing();
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, companyAppStep(), 10s))
+        << user().describeShowing();
   }
 };
 

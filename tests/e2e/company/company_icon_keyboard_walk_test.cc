@@ -22,24 +22,8 @@ TEST_P(CompanyIconKeyboardWalk, TheOwnerUploadsTheAppIconByKeyboard) {
   const auto path = home_ / "acme_icon.png";
   ASSERT_TRUE(gdk_pixbuf_save(square, path.c_str(), "png", nullptr, nullptr));
   g_object_unref(square);
-  const std::map<std::string, std::string> companyApp = {{"en", "Company app"},
-                                                         {"ms", "Aplikasi syarikat"},
-                                                         {"zh", "公司应用"},
-                                                         {"zh_Hant", "公司應用程式"}};
-  const auto& step = companyApp.at(language().tag);
-  if (!openHub()) return;
-  auto setup = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, text(ht::kContinueSetup), 10s);
-  ASSERT_TRUE(setup) << user().describeShowing();
-  user().click(setup);
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, step, 10s)) << user().describeShowing();
-  ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, step, 40))
-      << "Tab never reaches " << step << "; focus on " << user().focused().describe();
-  user().press("space");
-  ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, text(wt::kAppIcon), 10s))
-      << user().describeShowing();
-  ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, text(wt::kAppIcon), 6))
-      << "Tab never reaches " << text(wt::kAppIcon) << "; focus on " << user().focused().describe();
-  user().press("space");
+  openCompanyAppChoice(text(wt::kAppIcon));
+  if (HasFatalFailure()) return;
 
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(it::kUpload), 10s))
       << user().describeShowing();
@@ -63,7 +47,7 @@ TEST_P(CompanyIconKeyboardWalk, TheOwnerUploadsTheAppIconByKeyboard) {
   EXPECT_EQ(requests("PUT", "/company/app-icon"), 1u);
   seePage(picture("app_icon_keyboard_saved"), ATSPI_ROLE_PUSH_BUTTON, text(it::kReplace));
   user().press("Escape");
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, step, 10s))
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, companyAppStep(), 10s))
       << "Escape does not lead back to the wizard; showing:\n"
       << user().describeShowing();
 }

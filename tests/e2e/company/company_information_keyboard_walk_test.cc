@@ -40,17 +40,7 @@ TEST_P(CompanyInformationKeyboardWalk,
   status({{"done", 1},
           {"steps",
            {{{"key", "profile"}, {"status", "todo"}}, {{"key", "signup"}, {"status", "todo"}}}}});
-  const json profile = {{"corp_id", 77},
-                        {"name", "Acme Desk"},
-                        {"registration_id", "R-77"},
-                        {"business_email", "hi@acme.test"},
-                        {"website", "acme.test"},
-                        {"telephone", "+60 3 1234"},
-                        {"address_line1", "1 Jalan Ampang"},
-                        {"city", "Kuala Lumpur"},
-                        {"state_region", "WP"},
-                        {"postal_code", "50450"},
-                        {"country_code", "MY"}};
+  const json profile = companyProfile("MY");
   service_->route("GET", "/company/profile", FakeService::Response::json(200, profile.dump()));
   service_->route("PUT", "/company/profile", FakeService::Response::json(200, profile.dump()));
   const json ann = {{"user_id", 21}, {"email", "ann@acme.test"}, {"name", "Ann Lee"}};

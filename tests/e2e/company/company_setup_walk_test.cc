@@ -74,18 +74,7 @@ TEST_P(CompanySetupWalk, TheOwnerApprovesAndRejectsWaitingSignUps) {
 TEST_P(CompanySetupWalk, AnAdministratorChoosesTheCountryByKeyboardAndSaves) {
   signInAs("ADMIN", false);
   service_->route("GET", "/company/profile",
-                  FakeService::Response::json(200, json{{"corp_id", 77},
-                                                        {"name", "Acme Desk"},
-                                                        {"registration_id", "R-77"},
-                                                        {"business_email", "hi@acme.test"},
-                                                        {"website", "acme.test"},
-                                                        {"telephone", "+60 3 1234"},
-                                                        {"address_line1", "1 Jalan Ampang"},
-                                                        {"city", "Kuala Lumpur"},
-                                                        {"state_region", "WP"},
-                                                        {"postal_code", "50450"},
-                                                        {"country_code", "GB"}}
-                                                       .dump()));
+                  FakeService::Response::json(200, companyProfile("GB").dump()));
   service_->route("PUT", "/company/profile",
                   FakeService::Response::json(200, R"({"corp_id": 77, "country_code": "MY"})"));
   if (!openTile(text(pt::kTitle))) return;

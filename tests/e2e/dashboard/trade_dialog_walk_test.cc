@@ -28,16 +28,7 @@ class TradeDialogWalk : public Walk {
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     // The company's administrator, who manages its trades.
-    auto answer = json::parse(signedIn().body);
-    answer["tenant_role"] = "ADMIN";
-    service_->route("POST", "/login", FakeService::Response::json(200, answer.dump()));
-    service_->route("GET", "/tenants",
-                    FakeService::Response::json(200, json::array({{{"id", 5},
-                                                                   {"name", "Acme Desk"},
-                                                                   {"tenant_type", "COMPANY"},
-                                                                   {"role", "ADMIN"},
-                                                                   {"corp_id", "77"}}})
-                                                         .dump()));
+    serveCompanyRole("ADMIN");
     serveEmptyWidgetSettings();
     serveChartCandles();
     service_->route("GET", "/generic/data/strategy_trades",

@@ -16,6 +16,7 @@
 #include "common/texts/server_date_format.h"
 #include "common/ui/colours/colour_picker.h"
 #include "common/ui/controls/combo_choices.h"
+#include "common/ui/controls/focus_margin.h"
 #include "common/ui/controls/showing_viewport.h"
 #include "company/designer/designer_texts.h"
 
@@ -246,43 +247,9 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
   buildPreviewControls(language);
   sectionsScroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   sectionsScroller_.set_size_request(kSectionsWidth, -1);
-  sectionsViewport_.add(sections_);
-  sectionsScroller_.add(sectionsViewport_);
-  // A control reached by Tab, however deep in the list, scrolls into view.
-  signal_map().connect([this] {
-    focusWatch_.disconnect();
-    if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel()))
-      focusWatch_ = window->signal_set_focus().connect([this](Gtk::Widget* focus) {
-        if (!focus || !focus->is_ancestor(sections_)) return;
-        scrolling_.disconnect();
-        // On the next turn: a control just made has no place yet. Tracked, so a control that
-        // is rebuilt away before then takes its turn with it.
-        scrolling_ = Glib::signal_idle().connect(sigc::track_obj(
-            [this, focus] {
-              int x = 0, y = 0;
-              // Clear of the list's edges by a margin: the focus ring is drawn around the
-              // control, and at the very edge it is cut off.
-              constexpr int kMargin = 12;
-              if (!focus->is_ancestor(sections_) ||
-                  !focus->translate_coordinates(sections_, 0, 0, x, y))
-                return false;
-              auto adjustment = sectionsScroller_.get_vadjustment();
-              const double top = std::max(0, y - kMargin);
-              const double bottom = y + focus->get_allocated_height() + kMargin;
-              const double page = adjustment->get_page_size();
-              if (top >= adjustment->get_value() && bottom <= adjustment->get_value() + page)
-                return false;
-              // Out of view, it comes to the middle: the next stops need no scrolling, and
-              // none stands where the one before it stood.
-              const double middle = bottom - top > page ? top : (top + bottom - page) / 2;
-              adjustment->set_value(
-                  std::clamp(middle, adjustment->get_lower(),
-                             std::max(adjustment->get_lower(), adjustment->get_upper() - page)));
-              return false;
-            },
-            *focus));
-      });
-  });
+  // A control reached by Tab, however deep in the list, scrolls into view clear of its edges.
+  common::ui::addScrolled(sectionsScroller_, sections_);
+  common::ui::keepFocusClear(sectionsScroller_);
   editor_.pack1(sectionsScroller_, false, false);
   // The preview's choices never hold the window wider than the sections: narrower than 1000 px
   // the preview goes below them.
@@ -335,8 +302,6 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
 SignInDesignerScreen::~SignInDesignerScreen() {
   retiring_.disconnect();
   replacing_.disconnect();
-  focusWatch_.disconnect();
-  scrolling_.disconnect();
   for (auto* child : elements_.get_children()) {
     elements_.remove(*child);
     delete child;

@@ -18,7 +18,6 @@
 #include "cards/ui/busy_indicator.h"
 #include "common/lifetime_token.h"
 #include "common/texts/text_row.h"
-#include "common/ui/controls/showing_viewport.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "company/designer/sign_in_designer.h"
@@ -84,13 +83,11 @@ class SignInDesignerScreen : public Gtk::Box {
   Gtk::Box bottomMain_{Gtk::ORIENTATION_HORIZONTAL, 6};
   bool narrow_ = false;
   sigc::connection replacing_;
-  sigc::connection focusWatch_, scrolling_;
   Gtk::Stack body_;
   cards::ui::BusyIndicator spinner_{"auth_design_loading", 24};
   Gtk::Label error_;
   Gtk::Paned editor_{Gtk::ORIENTATION_HORIZONTAL};
   Gtk::ScrolledWindow sectionsScroller_;
-  common::ui::ShowingViewport sectionsViewport_{sectionsScroller_};
   Gtk::Box sections_{Gtk::ORIENTATION_VERTICAL, 10};
   // The four layout cards, one group: Tab reaches the chosen one, the arrows the others.
   std::array<Gtk::RadioButton*, 4> layoutCards_{};
