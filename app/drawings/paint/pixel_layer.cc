@@ -176,14 +176,16 @@ inline void mixFour(std::uint32_t* pixels, const std::uint8_t* values, const Mix
 #endif
 
 // A layer's colours' mixes at every coverage, kept in slots picked by the colour (a reference
-// stays good until another colour of its slot is asked for).
+// stays good until another colour of its slot is asked for). A full layer blends several
+// hundred colours a frame (each drawing's own at a few opacities): slots enough that they
+// seldom push one another out, since making a colour's mixes costs more than most blends.
 const Mixes& mixesOf(std::uint32_t pixel, bool glyphs = false) {
   struct Table {
     std::uint32_t pixel = 0;
     bool made = false, glyphs = false;
     Mixes mixes;
   };
-  constexpr int kSlotBits = 7;
+  constexpr int kSlotBits = 10;
   thread_local std::vector<Table> tables(std::size_t{1} << kSlotBits);
   Table& table = tables[((pixel ^ (glyphs ? 0x5BD1E995u : 0)) * 2654435761u) >> (32 - kSlotBits)];
   if (!table.made || table.pixel != pixel || table.glyphs != glyphs) {
