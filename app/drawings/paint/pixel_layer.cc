@@ -30,6 +30,9 @@ using common::paint::multiply;
 
 // The most cache lines of a row asked for ahead of a blend across it.
 constexpr int kMaxLinesAhead = 8;
+// How many rows on a fill down a narrow box asks for its pixels: a row of one takes a few
+// nanoseconds, a read from memory a hundred.
+constexpr int kFillRowsAhead = 8;
 
 // Cairo's 24.8 fixed point: the nearest 1/256, ties to even.
 inline long toFixed(double v) {
@@ -173,14 +176,16 @@ inline void mixFour(std::uint32_t* pixels, const std::uint8_t* values, const Mix
 #endif
 
 // A layer's colours' mixes at every coverage, kept in slots picked by the colour (a reference
-// stays good until another colour of its slot is asked for).
+// stays good until another colour of its slot is asked for). A full layer blends several
+// hundred colours a frame (each drawing's own at a few opacities): slots enough that they
+// seldom push one another out, since making a colour's mixes costs more than most blends.
 const Mixes& mixesOf(std::uint32_t pixel, bool glyphs = false) {
   struct Table {
     std::uint32_t pixel = 0;
     bool made = false, glyphs = false;
     Mixes mixes;
   };
-  constexpr int kSlotBits = 7;
+  constexpr int kSlotBits = 10;
   thread_local std::vector<Table> tables(std::size_t{1} << kSlotBits);
   Table& table = tables[((pixel ^ (glyphs ? 0x5BD1E995u : 0)) * 2654435761u) >> (32 - kSlotBits)];
   if (!table.made || table.pixel != pixel || table.glyphs != glyphs) {
@@ -717,10 +722,11 @@ bool PixelLayer::fillRectangles(cairo_t* cr, std::span<const RectArgs> rects) {
       auto* row = reinterpret_cast<std::uint32_t*>(data_ + y * stride_);
       // Spans step from row to row, past the cache, and a row of a narrow box is too short for
       // the processor to see it read in order: ask for a few rows on, the whole span (the first
-      // lines of a wide one, the processor's own reading ahead takes the rest).
-      if (y + 4 < next)
+      // lines of a wide one, the processor's own reading ahead takes the rest). Past the rows
+      // of this group too: the boxes after a dash's end mostly go on in the same columns.
+      if (y + kFillRowsAhead <= lastRow)
         for (const auto& sp : spans) {
-          const unsigned char* later = data_ + (y + 4) * stride_;
+          const unsigned char* later = data_ + (y + kFillRowsAhead) * stride_;
           const long to = std::min(sp.to, sp.from + 16 * kMaxLinesAhead);
           for (long x = sp.from; x < to; x += 16) __builtin_prefetch(later + x * 4, 1);
         }
