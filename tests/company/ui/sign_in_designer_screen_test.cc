@@ -335,6 +335,7 @@ TEST_F(DesignerScreen, AFocusedChoiceIsToldAsFocusedByItsName) {
     ASSERT_TRUE(choice);
     gtk_widget_grab_focus(choice);
     support::pumpFor(20ms);
+    support::holdKeyboard(GTK_WIDGET(window_->gobj()));
     auto* focus = gtk_window_get_focus(window_->gobj());
     ASSERT_TRUE(focus && gtk_widget_is_ancestor(focus, choice)) << "the inner button has it";
     auto* accessible = gtk_widget_get_accessible(choice);

@@ -42,14 +42,17 @@ std::string screenshotPath(std::string_view fileName) {
   return (dir / fileName).string();
 }
 
+void holdKeyboard(GtkWidget* window) {
+  if (gtk_window_has_toplevel_focus(GTK_WINDOW(window))) return;
+  GdkEvent* focusIn = gdk_event_new(GDK_FOCUS_CHANGE);
+  focusIn->focus_change.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
+  focusIn->focus_change.in = TRUE;
+  gtk_widget_send_focus_change(window, focusIn);
+  gdk_event_free(focusIn);
+}
+
 std::string moveFocus(GtkWidget* window, GtkDirectionType direction) {
-  if (!gtk_window_has_toplevel_focus(GTK_WINDOW(window))) {
-    GdkEvent* focusIn = gdk_event_new(GDK_FOCUS_CHANGE);
-    focusIn->focus_change.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
-    focusIn->focus_change.in = TRUE;
-    gtk_widget_send_focus_change(window, focusIn);
-    gdk_event_free(focusIn);
-  }
+  holdKeyboard(window);
   gtk_widget_child_focus(window, direction);
   auto* focus = gtk_window_get_focus(GTK_WINDOW(window));
   return focus ? gtk_widget_get_name(focus) : "";

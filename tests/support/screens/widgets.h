@@ -18,6 +18,10 @@ GtkWidget* findWidget(GtkWidget* root, std::string_view name);
 // Writes a PNG of the widget's current drawing to `path`; false when it has no size yet.
 bool saveWidgetPng(GtkWidget* widget, const std::string& path);
 
+// Gives `window` the keyboard as the display would, when it lacks it: the tests of one program
+// share a display, and another's window may have taken it.
+void holdKeyboard(GtkWidget* window);
+
 // Moves the keyboard focus in `window` as Tab, Shift+Tab or an arrow does. The window is given
 // the keyboard first: every test program shares one Xvfb without a window manager, where the
 // focus follows the pointer and another test's window can take it, and a window without it
