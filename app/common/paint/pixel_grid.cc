@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace common::paint {
 
@@ -74,6 +75,49 @@ std::optional<PixelTarget> pixelTargetOf(cairo_t* cr, const common::paint::Pixel
   cairo_surface_flush(target);
   out.pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
   out.stride = cairo_image_surface_get_stride(target) / 4;
+  return out;
+}
+
+std::optional<StraightTarget> straightTargetOf(cairo_t* cr) {
+  cairo_surface_t* target = cairo_get_group_target(cr);
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+    return std::nullopt;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  double sx = 1, sy = 1, ox = 0, oy = 0;
+  cairo_surface_get_device_scale(target, &sx, &sy);
+  cairo_surface_get_device_offset(target, &ox, &oy);
+  const double scale = m.xx * sx;
+  const double x0 = m.x0 * sx + ox, y0 = m.y0 * sy + oy;
+  const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-9; };
+  if (m.xy != 0 || m.yx != 0 || !(scale > 0) || m.yy * sy != scale || !whole(x0) || !whole(y0))
+    return std::nullopt;
+  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+  const bool one = list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1;
+  double edges[4] = {0, 0, 0, 0};
+  if (one) {
+    const auto& r = list->rectangles[0];
+    edges[0] = r.x * scale + x0, edges[1] = r.y * scale + y0;
+    edges[2] = (r.x + r.width) * scale + x0, edges[3] = (r.y + r.height) * scale + y0;
+  }
+  cairo_rectangle_list_destroy(list);
+  if (!one || !std::all_of(std::begin(edges), std::end(edges), whole)) return std::nullopt;
+  cairo_surface_flush(target);
+  StraightTarget out;
+  out.surface = target;
+  out.data = cairo_image_surface_get_data(target);
+  if (!out.data) return std::nullopt;
+  out.stride = cairo_image_surface_get_stride(target);
+  out.scale = scale;
+  out.originX = std::round(x0), out.originY = std::round(y0);
+  out.matrix = m;
+  const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+  out.left = std::clamp(static_cast<int>(std::lround(edges[0])), 0, w);
+  out.top = std::clamp(static_cast<int>(std::lround(edges[1])), 0, h);
+  out.right = std::clamp(static_cast<int>(std::lround(edges[2])), out.left, w);
+  out.bottom = std::clamp(static_cast<int>(std::lround(edges[3])), out.top, h);
   return out;
 }
 

@@ -35,6 +35,21 @@ struct PixelTarget {
 
 std::optional<PixelTarget> pixelTargetOf(cairo_t* cr, const PixelGrid& grid);
 
+// A layer's straight view of what cr draws on: its group's ARGB image, user space scaled evenly
+// onto it with its origin on a whole pixel, and the one clip rectangle on whole pixels (a clip
+// off the pixel grid is a mask in Cairo, not a bound). None otherwise, and the layer paints
+// through Cairo.
+struct StraightTarget {
+  cairo_surface_t* surface = nullptr;  // flushed
+  unsigned char* data = nullptr;
+  int stride = 0;  // in bytes
+  double scale = 1, originX = 0, originY = 0;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  cairo_matrix_t matrix{};
+};
+
+std::optional<StraightTarget> straightTargetOf(cairo_t* cr);
+
 // Each channel of a premultiplied ARGB pixel times a / 255, rounded as pixman rounds.
 inline std::uint32_t scaledPixel(std::uint32_t p, std::uint32_t a) {
   const auto scale = [a](std::uint32_t pair) {

@@ -1,5 +1,6 @@
 #include "drawings/paint/pixel_layer.h"
 
+#include "common/paint/pixel_grid.h"
 #include "common/paint/pixel_mix.h"
 
 #include <algorithm>
@@ -531,46 +532,17 @@ std::uint32_t PixelLayer::blend(std::uint32_t d, std::uint32_t pixel, unsigned c
 }
 
 std::optional<PixelLayer> PixelLayer::onTarget(cairo_t* cr) {
-  cairo_surface_t* target = cairo_get_group_target(cr);
-  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS ||
-      cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
-      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
-    return std::nullopt;
-  cairo_matrix_t m;
-  cairo_get_matrix(cr, &m);
-  double sx = 1, sy = 1, ox = 0, oy = 0;
-  cairo_surface_get_device_scale(target, &sx, &sy);
-  cairo_surface_get_device_offset(target, &ox, &oy);
-  const double scale = m.xx * sx;
-  const double x0 = m.x0 * sx + ox, y0 = m.y0 * sy + oy;
-  const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-9; };
-  if (m.xy != 0 || m.yx != 0 || !(scale > 0) || m.yy * sy != scale || !whole(x0) || !whole(y0))
-    return std::nullopt;
-  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
-  const bool one = list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1;
-  double edges[4] = {0, 0, 0, 0};
-  if (one) {
-    const auto& r = list->rectangles[0];
-    edges[0] = r.x * scale + x0, edges[1] = r.y * scale + y0;
-    edges[2] = (r.x + r.width) * scale + x0, edges[3] = (r.y + r.height) * scale + y0;
-  }
-  cairo_rectangle_list_destroy(list);
-  // A clip off the pixel grid is a mask in Cairo, not a bound.
-  if (!one || !std::all_of(std::begin(edges), std::end(edges), whole)) return std::nullopt;
+  const auto target = common::paint::straightTargetOf(cr);
+  if (!target) return std::nullopt;
   PixelLayer layer;
-  layer.surface_ = target;
-  cairo_surface_flush(target);
-  layer.data_ = cairo_image_surface_get_data(target);
-  layer.stride_ = cairo_image_surface_get_stride(target);
-  layer.scale_ = scale;
-  layer.originX_ = std::round(x0), layer.originY_ = std::round(y0);
-  layer.matrix_ = m;
-  const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
-  layer.left_ = std::clamp(static_cast<int>(std::lround(edges[0])), 0, w);
-  layer.top_ = std::clamp(static_cast<int>(std::lround(edges[1])), 0, h);
-  layer.right_ = std::clamp(static_cast<int>(std::lround(edges[2])), layer.left_, w);
-  layer.bottom_ = std::clamp(static_cast<int>(std::lround(edges[3])), layer.top_, h);
-  if (!layer.data_) return std::nullopt;
+  layer.surface_ = target->surface;
+  layer.data_ = target->data;
+  layer.stride_ = target->stride;
+  layer.scale_ = target->scale;
+  layer.originX_ = target->originX, layer.originY_ = target->originY;
+  layer.matrix_ = target->matrix;
+  layer.left_ = target->left, layer.top_ = target->top;
+  layer.right_ = target->right, layer.bottom_ = target->bottom;
   return layer;
 }
 

@@ -1,5 +1,6 @@
 #include "analytics/smc/paint/layer_pixels.h"
 
+#include "common/paint/pixel_grid.h"
 #include "common/paint/pixel_mix.h"
 
 #include <algorithm>
@@ -103,8 +104,6 @@ inline bool straightOver(const Shape& s, double y) {
   return (y >= s[1] + s[4] && y + 1 <= s[3] - s[4]) || y >= s[3] || y + 1 <= s[1];
 }
 
-bool whole(double v) { return std::fabs(v - std::round(v)) < 1e-9; }
-
 // Cairo's 24.8 fixed point: the nearest 1/256, ties to even, by adding and taking away 1.5
 // times 2^52 as Cairo does (the baseline processor has no rounding instruction, and the library
 // call was much of a label box's cost).
@@ -144,47 +143,20 @@ std::uint32_t sourcePixel(common::Argb colour, double opacity) {
 }
 
 std::optional<LayerPixels> LayerPixels::onTarget(cairo_t* cr) {
-  cairo_surface_t* target = cairo_get_group_target(cr);
-  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS ||
-      cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
-      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 ||
-      cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
+  if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
       cairo_get_antialias(cr) != CAIRO_ANTIALIAS_DEFAULT ||
       cairo_get_fill_rule(cr) != CAIRO_FILL_RULE_WINDING)
     return std::nullopt;
-  cairo_matrix_t m;
-  cairo_get_matrix(cr, &m);
-  double sx = 1, sy = 1, ox = 0, oy = 0;
-  cairo_surface_get_device_scale(target, &sx, &sy);
-  cairo_surface_get_device_offset(target, &ox, &oy);
-  const double scale = m.xx * sx;
-  const double x0 = m.x0 * sx + ox, y0 = m.y0 * sy + oy;
-  if (m.xy != 0 || m.yx != 0 || !(scale > 0) || m.yy * sy != scale || !whole(x0) || !whole(y0))
-    return std::nullopt;
-  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
-  const bool one = list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1;
-  double edges[4] = {0, 0, 0, 0};
-  if (one) {
-    const auto& r = list->rectangles[0];
-    edges[0] = r.x * scale + x0, edges[1] = r.y * scale + y0;
-    edges[2] = (r.x + r.width) * scale + x0, edges[3] = (r.y + r.height) * scale + y0;
-  }
-  cairo_rectangle_list_destroy(list);
-  // A clip off the pixel grid is a mask in Cairo, not a bound.
-  if (!one || !std::all_of(std::begin(edges), std::end(edges), whole)) return std::nullopt;
+  const auto target = common::paint::straightTargetOf(cr);
+  if (!target) return std::nullopt;
   LayerPixels out;
-  cairo_surface_flush(target);
-  out.surface_ = target;
-  out.data_ = cairo_image_surface_get_data(target);
-  if (!out.data_) return std::nullopt;
-  out.stride_ = cairo_image_surface_get_stride(target);
-  out.scale_ = scale;
-  out.originX_ = std::round(x0), out.originY_ = std::round(y0);
-  const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
-  out.left_ = std::clamp(static_cast<int>(std::lround(edges[0])), 0, w);
-  out.top_ = std::clamp(static_cast<int>(std::lround(edges[1])), 0, h);
-  out.right_ = std::clamp(static_cast<int>(std::lround(edges[2])), out.left_, w);
-  out.bottom_ = std::clamp(static_cast<int>(std::lround(edges[3])), out.top_, h);
+  out.surface_ = target->surface;
+  out.data_ = target->data;
+  out.stride_ = target->stride;
+  out.scale_ = target->scale;
+  out.originX_ = target->originX, out.originY_ = target->originY;
+  out.left_ = target->left, out.top_ = target->top;
+  out.right_ = target->right, out.bottom_ = target->bottom;
   return out;
 }
 
