@@ -89,12 +89,8 @@ TEST_P(SignInDesignerPreviewWalk, AMalaySubtitleAndTheRegisterPageOnADarkDesktop
   seePage(picture("preview"), ATSPI_ROLE_TOGGLE_BUTTON, text(dt::kPreviewBrightness));
 
   // The Malay subtitle is in the draft; the preview's choices are not.
-  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, text(dt::kSave)));
-  ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, text(dt::kDraftSaved), 5s))
-      << user().describeShowing();
-  const auto* draft = last("PUT", "/company/auth-design/draft");
-  ASSERT_TRUE(draft);
-  const auto design = json::parse(draft->body).at("design");
+  const auto design = saveDraft();
+  ASSERT_TRUE(design.is_object()) << "a draft was sent";
   EXPECT_EQ(design.at("text").at("ms").at("subtitle"), subtitle) << design.dump();
   EXPECT_FALSE(design.at("text").contains("en")) << design.dump();
 }

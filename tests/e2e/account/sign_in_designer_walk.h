@@ -88,6 +88,15 @@ class SignInDesignerWalk : public DesignerWalk {
     }
     return {};
   }
+  // Save draft pressed, its message waited for: the design the draft sent (null when none went).
+  json saveDraft() {
+    user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, text(company::designer_texts::kSave)));
+    EXPECT_TRUE(
+        user().waitForContaining(ATSPI_ROLE_LABEL, text(company::designer_texts::kDraftSaved), 5s))
+        << user().describeShowing();
+    const auto* draft = last("PUT", "/company/auth-design/draft");
+    return draft ? json::parse(draft->body).at("design") : json();
+  }
   std::vector<FakeService::Request> sent_;
 };
 

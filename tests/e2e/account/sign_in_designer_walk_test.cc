@@ -71,12 +71,8 @@ TEST_P(SignInDesignerWalk, DesignPublishAndSeeItAfterSigningOut) {
       << user().describeShowing();
   seePage(picture("title"), ATSPI_ROLE_TEXT, text(dt::kTitleField));
 
-  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, text(dt::kSave)));
-  ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, text(dt::kDraftSaved), 5s))
-      << user().describeShowing();
-  const auto* draft = last("PUT", "/company/auth-design/draft");
-  ASSERT_TRUE(draft);
-  const auto design = json::parse(draft->body).at("design");
+  const auto design = saveDraft();
+  ASSERT_TRUE(design.is_object()) << "a draft was sent";
   EXPECT_EQ(design.at("text").at("en").at("title"), "Acme Desk") << design.dump();
   EXPECT_EQ(design.at("elements").at(2).at("key"), "language")
       << "the first element two places down: " << design.at("elements").dump();
