@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <string_view>
+
 #include "analytics/scanner/intelligence/scanner_intelligence_card.h"
 #include "common/json_fields.h"
 #include "platform/json_worker.h"
@@ -16,25 +18,35 @@ std::string textOf(const nlohmann::json& value) {
 }  // namespace
 
 LeaderEntry leaderEntryOf(const nlohmann::json& row) {
-  LeaderEntry entry;
+  LeaderEntry entry;  // what a row without the members reads as
   entry.row = &row;
-  const auto& symbol = common::memberOrNull(row, "symbol");
-  entry.hasSymbol = !symbol.is_null();
-  entry.symbol = textOf(symbol);
-  entry.direction = textOf(common::memberOrNull(row, "direction"));
-  auto real = [&](const char* key) {
-    return common::asDoubleOrZero(common::memberOrNull(row, key));
-  };
-  auto whole = [&](const char* key) { return common::asIntOrZero(common::memberOrNull(row, key)); };
-  entry.confidence = real("confidence");
-  entry.stability = real("stability");
-  entry.breakoutKey = real("breakout_count");
-  entry.confirmedKey = real("confirmed_count");
-  entry.early = whole("early_count");
-  entry.watch = whole("watch_count");
-  entry.breakout = whole("breakout_count");
-  entry.confirmed = whole("confirmed_count");
-  entry.failed = whole("failed_count");
+  if (!row.is_object()) return entry;
+  // One walk over the members instead of a search of the row for each of the eleven.
+  for (const auto& [key, value] : row.get_ref<const nlohmann::json::object_t&>()) {
+    const std::string_view name = key;
+    if (name == "symbol") {
+      entry.hasSymbol = !value.is_null();
+      entry.symbol = textOf(value);
+    } else if (name == "direction") {
+      entry.direction = textOf(value);
+    } else if (name == "confidence") {
+      entry.confidence = common::asDoubleOrZero(value);
+    } else if (name == "stability") {
+      entry.stability = common::asDoubleOrZero(value);
+    } else if (name == "breakout_count") {
+      entry.breakoutKey = common::asDoubleOrZero(value);
+      entry.breakout = common::asIntOrZero(value);
+    } else if (name == "confirmed_count") {
+      entry.confirmedKey = common::asDoubleOrZero(value);
+      entry.confirmed = common::asIntOrZero(value);
+    } else if (name == "early_count") {
+      entry.early = common::asIntOrZero(value);
+    } else if (name == "watch_count") {
+      entry.watch = common::asIntOrZero(value);
+    } else if (name == "failed_count") {
+      entry.failed = common::asIntOrZero(value);
+    }
+  }
   return entry;
 }
 
