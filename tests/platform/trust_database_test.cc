@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/net/http_client.h"
 #include "platform/net/session_setup_hook.h"
@@ -183,6 +185,29 @@ TEST(TrustedConnectionTest, OnlyAVouchedForCertificateForTheNameAskedIsAccepted)
     EXPECT_EQ((*service)->requestCount(), 0u) << c.name;
   }
   ASSERT_TRUE(support::installTestNetwork());  // the usual hook back
+}
+
+// A client loads the TLS backend only once a secure request's name resolves, so a start without
+// a network never loads it; the connection it then makes checks the server against the system's
+// authorities, which do not know the test authority. In a process of its own: a test program's
+// main loads the backend for the test network.
+TEST(TlsBackendLoadTest, WaitsForANameThatResolves) {
+  auto service = FakeService::start({});
+  ASSERT_TRUE(service) << service.error().message;
+  (*service)->route("GET", "/x", {.body = "secret"});
+  const std::string command =
+      std::string(TLS_LOAD_PROBE) +
+      " https://nowhere.invalid/x https://127.0.0.1:" + std::to_string((*service)->port()) + "/x";
+  FILE* out = popen(command.c_str(), "r");
+  ASSERT_NE(out, nullptr);
+  std::vector<std::string> lines;
+  char line[128];
+  while (std::fgets(line, sizeof line, out)) lines.emplace_back(line);
+  EXPECT_EQ(pclose(out), 0);
+  const auto kind = [](Failure::Kind k) { return std::to_string(static_cast<int>(k)); };
+  EXPECT_EQ(lines, (std::vector<std::string>{kind(Failure::Kind::HostLookup) + " unloaded\n",
+                                             kind(Failure::Kind::Untrusted) + " loaded\n"}));
+  EXPECT_EQ((*service)->requestCount(), 0u);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "core/startup/app_seams.h"
 
 #include "common/places/time_zone_names.h"
-#include "platform/net/trust_database.h"
 
 #include <gio/gio.h>
 #include <glib.h>
@@ -49,7 +48,8 @@ std::unique_ptr<platform::PreferenceStore> takePreparedPreferences(
 }
 
 void prepareStartupOffMainThread() {
-  platform::useDelegatingDefaultTlsDatabase();  // loads the TLS backend
+  // Every request asks the proxy resolver first, even one whose name cannot resolve. The TLS
+  // backend waits for a name that resolves (platform/net/session_setup_hook.cc).
   g_proxy_resolver_get_default();
   // A failure here is met, and reported, again by the start-up step.
   UErrorCode status = U_ZERO_ERROR;

@@ -127,4 +127,14 @@ void useDelegatingDefaultTlsDatabase() {
   });
 }
 
+void useDelegatingDefaultTlsDatabaseInBackground() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    GTask* task = g_task_new(nullptr, nullptr, nullptr, nullptr);
+    g_task_run_in_thread(
+        task, [](GTask*, gpointer, gpointer, GCancellable*) { useDelegatingDefaultTlsDatabase(); });
+    g_object_unref(task);
+  });
+}
+
 }  // namespace platform

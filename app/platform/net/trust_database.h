@@ -13,9 +13,13 @@ namespace platform {
 // A new database (the caller owns it) that asks `inner` (kept referenced) everything.
 GTlsDatabase* newDelegatingTlsDatabase(GTlsDatabase* inner);
 
-// Once per process, before the first connection: the TLS backend's default database becomes a
-// delegating one over the system's authorities. Those are loaded on first use, on the thread of
-// the first handshake that needs them. Does nothing without a TLS backend.
+// Once per process, before the first connection: loads the TLS backend, and its default database
+// becomes a delegating one over the system's authorities. Those are loaded on first use, on the
+// thread of the first handshake that needs them. Does nothing more without a TLS backend.
 void useDelegatingDefaultTlsDatabase();
+
+// The same on a worker thread, returning at once: a later useDelegatingDefaultTlsDatabase()
+// waits for it to end.
+void useDelegatingDefaultTlsDatabaseInBackground();
 
 }  // namespace platform
