@@ -370,8 +370,9 @@ void paintChannel(const Picture& p, const Channel& c, const Colour& colour, cons
 // Between two lines, steep and shallow, rising and falling, crossing the picture's top and
 // bottom or its sides or cutting its corners, at places off the pixel grid and under a clip:
 // the pixels of the same polygon filled whole (to a level in a few edge pixels: the lines are
-// taken to a fine grid, which may round a tie the other way), so as close to Cairo's; and moved sideways by whole pixels after a paint, the
-// same as a first paint there (on a thread that has kept nothing).
+// taken to a fine grid, which may round a tie the other way), so as close to Cairo's; and
+// moved sideways by whole pixels after a paint, the same as a first paint there (on a thread
+// that has kept nothing).
 TEST(PixelLayerFillsBetweenLines, AsThePolygonAndMovedAsAFirstPaint) {
   const RectArgs whole{0, 0, kWidth, kHeight}, inside{17, 9, 70, 55};
   const struct {
@@ -406,8 +407,9 @@ TEST(PixelLayerFillsBetweenLines, AsThePolygonAndMovedAsAFirstPaint) {
           const Channel there = c.channel.moved(double(dx) / scale);
           Picture moved(scale), fresh(scale);
           paintChannel(moved, there, colour, c.clip, Way::BetweenLines);
-          std::thread([&] { paintChannel(fresh, there, colour, c.clip, Way::BetweenLines); })
-              .join();
+          std::thread([&] {
+            paintChannel(fresh, there, colour, c.clip, Way::BetweenLines);
+          }).join();
           EXPECT_EQ(compare(moved, fresh).pixels, 0) << name << " moved " << dx;
         }
       }
