@@ -975,8 +975,6 @@ bool PixelLayer::fillPolygon(cairo_t* cr, std::span<const Offset> corners, const
     int row, c0, full0, full1, c1;
     std::uint32_t at;  // of its partly covered pixels' coverage, left of the run and right of it
   };
-  // A row of the lines' own, blended from there again.
-  constexpr std::uint32_t kBetweenLines = ~std::uint32_t{0};
   struct Fill {
     std::vector<Row> rows;
     std::vector<std::uint8_t> values;
@@ -1113,12 +1111,6 @@ bool PixelLayer::fillPolygon(cairo_t* cr, std::span<const Offset> corners, const
   if (const auto kept = fills.kept.find(key); kept != fills.kept.end()) {
     const Fill& f = kept->second;
     for (const Row& row : f.rows) {
-      if (row.at == kBetweenLines) {
-        const LineRow& between = lineRow(row.row);
-        askAhead(row.row, base + between.c0, base + between.c1);
-        blendLineRow(row.row, between);
-        continue;
-      }
       askAhead(row.row, row.c0, row.c1);
       auto* line =
           reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row.row) * stride_);
@@ -1144,7 +1136,23 @@ bool PixelLayer::fillPolygon(cairo_t* cr, std::span<const Offset> corners, const
       if (const LineRow& row = lineRow(r); row.spans) {
         askAhead(r, base + row.c0, base + row.c1);
         blendLineRow(r, row);
-        if (keep) fill.rows.push_back({r, 0, 0, 0, 0, kBetweenLines});
+        if (keep) {
+          // As blended: cut to the clip, on the pixels.
+          const auto cut = [&](int c) { return std::clamp(base + c, left_, right_); };
+          const Row kept{r,
+                         cut(row.c0),
+                         cut(row.full0),
+                         cut(row.full1),
+                         cut(row.c1),
+                         static_cast<std::uint32_t>(fill.values.size())};
+          const std::uint8_t* v = between->values.data() + row.at;
+          fill.values.insert(fill.values.end(), v + (kept.c0 - base - row.c0),
+                             v + (kept.full0 - base - row.c0));
+          v += row.full0 - row.c0;
+          fill.values.insert(fill.values.end(), v + (kept.full1 - base - row.full1),
+                             v + (kept.c1 - base - row.full1));
+          fill.rows.push_back(kept);
+        }
         continue;
       }
     }
