@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <set>
 #include <string_view>
+
+#include <sys/mman.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -576,6 +579,20 @@ inline void spansOfLines(std::span<const FillEdge> edges, int r, int left, int r
 }
 #endif
 
+// A full-size layer's rows lie a page or more apart, so a tall shape (a range's band, a dashed
+// line down the plot) takes a translation miss on every row: its image's pixels are asked to be
+// kept in large pages, where the system does that on request (a hint; asking again costs
+// little).
+void askForLargePages(unsigned char* data, std::size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+  constexpr std::size_t kPage = 4096, kLeast = 4u << 20;
+  if (bytes < kLeast) return;
+  const auto from = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kPage - 1);
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#endif
+}
+
 }  // namespace
 
 std::uint32_t PixelLayer::sourcePixel(double red, double green, double blue, double alpha) {
@@ -604,6 +621,8 @@ std::optional<PixelLayer> PixelLayer::onTarget(cairo_t* cr) {
   layer.matrix_ = target->matrix;
   layer.left_ = target->left, layer.top_ = target->top;
   layer.right_ = target->right, layer.bottom_ = target->bottom;
+  askForLargePages(target->data, static_cast<std::size_t>(target->stride) *
+                                     cairo_image_surface_get_height(target->surface));
   return layer;
 }
 
