@@ -13,21 +13,19 @@ double hypot2(double dx, double dy) { return dx * dx + dy * dy; }
 
 bool inLine(Offset a, Offset b, Offset q) { return distanceToSegment(q, a, b) < kLineTolerance; }
 
-// The channel's offset of the third anchor from the base line. Two anchors on one x have no
-// slope: the base is then taken as flat, so the offset stays finite.
-double channelOffset(Offset p0, Offset p1, Offset p2) {
-  const double dx = p1.x - p0.x;
-  const double slope = std::fabs(dx) > 1e-9 ? (p1.y - p0.y) / dx : 0.0;
-  const double dy = p2.y - (p0.y + slope * (p2.x - p0.x));
-  return std::isfinite(dy) ? dy : 0.0;
-}
-
 Segment lineOrSegment(Offset a, Offset b, const DrawingViewport& v) {
   if (auto s = extendedLineInView(a, b, v.width, v.height)) return *s;
   return {a, b};
 }
 
 }  // namespace
+
+double channelOffset(Offset p0, Offset p1, Offset p2) {
+  const double dx = p1.x - p0.x;
+  const double slope = std::fabs(dx) > 1e-9 ? (p1.y - p0.y) / dx : 0.0;
+  const double dy = p2.y - (p0.y + slope * (p2.x - p0.x));
+  return std::isfinite(dy) ? dy : 0.0;
+}
 
 bool DrawingViewport::usable() const {
   return !candleTimes.empty() && priceMax > priceMin && width > 0 && height > 0 && zoomScale > 0 &&

@@ -53,6 +53,9 @@ Offset handlePosition(const DrawingRecord& d, const DrawingViewport& v, std::siz
 
 // Where the infinite line through a and b crosses the rectangle (0, 0) .. size.
 std::optional<Segment> extendedLineInView(Offset a, Offset b, double width, double height);
+// A channel's offset down from its base line (through p0 and p1) to the third anchor. Two
+// anchors on one x have no slope: the base is then taken as flat, so the offset stays finite.
+double channelOffset(Offset p0, Offset p1, Offset p2);
 double distanceToSegment(Offset q, Offset a, Offset b);
 
 // Handles are grabbed strictly within these.

@@ -219,7 +219,10 @@ void paintOne(cairo_t* cr, PixelLayer* pixels, const DrawingLayerView& view, Dra
     const Offset corners[] = {segments[0].a, segments[0].b, segments[1].b, segments[1].a};
     if (std::all_of(std::begin(corners), std::end(corners), finitePoint)) {
       setArgb(cr, d.colour, 0.1);
-      if (!pixels || !pixels->fillConvex(cr, corners)) {
+      // Its sides on the base line and the base line moved down by the channel's offset.
+      const Offset along{screen[1].x - screen[0].x, screen[1].y - screen[0].y};
+      const double offset = channelOffset(screen[0], screen[1], screen[2]);
+      if (!pixels || !pixels->fillBetweenLines(cr, corners, screen[0], along, offset)) {
         polylinePath(cr, corners);
         cairo_close_path(cr);
         cairo_fill(cr);

@@ -70,9 +70,14 @@ void strokeLine(cairo_t* cr, PixelLayer* pixels, double x0, double y0, double x1
     const RectArgs box{x0 - half, std::min(y0, y1), 2 * half, std::fabs(y1 - y0)};
     fillRectangles(cr, pixels, std::span(&box, 1));
   } else {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_stroke(cr);
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double look[] = {dx, dy};
+    paintShape(cr, pixels, Paint::Stroke, look, {x0, y0},
+               {std::min(0.0, dx), std::min(0.0, dy), std::fabs(dx), std::fabs(dy)},
+               [&](cairo_t* c, Offset from) {
+                 cairo_move_to(c, from.x, from.y);
+                 cairo_line_to(c, from.x + dx, from.y + dy);
+               });
   }
 }
 
@@ -226,12 +231,15 @@ void paintRangeTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text
       const double radius = std::min(std::hypot(s[1].x - s[0].x, s[1].y - s[0].y) / 3, 28.0);
       setArgb(cr, d.colour);
       cairo_set_line_width(cr, 0.9);
-      cairo_new_sub_path(cr);
-      if (angle > 0)
-        cairo_arc_negative(cr, s[0].x, s[0].y, radius, 0, -angle);
-      else
-        cairo_arc(cr, s[0].x, s[0].y, radius, 0, -angle);
-      cairo_stroke(cr);
+      const double look[] = {radius, angle};
+      paintShape(cr, pixels, Paint::Stroke, look, s[0], {-radius, -radius, 2 * radius, 2 * radius},
+                 [&](cairo_t* c, Offset o) {
+                   cairo_new_sub_path(c);
+                   if (angle > 0)
+                     cairo_arc_negative(c, o.x, o.y, radius, 0, -angle);
+                   else
+                     cairo_arc(c, o.x, o.y, radius, 0, -angle);
+                 });
       break;
     }
     default:

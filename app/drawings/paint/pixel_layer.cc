@@ -4,12 +4,16 @@
 #include "common/paint/pixel_mix.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <set>
 #include <string_view>
+
+#include <sys/mman.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -515,6 +519,80 @@ void walkRound(std::span<const Offset> points, double half, bool opaque, const W
   }
 }
 
+// A convex fill's edge that is not horizontal, as x = x0 + (y - y0) run over y0 <= y < y1.
+struct FillEdge {
+  double y0, y1, x0, run;
+};
+
+// Four lines across a row of a convex fill, at a quarter of a pixel apart from an eighth down.
+constexpr int kFillLines = 4;
+
+// The exact share of a pixel that the four lines' spans cover, as a coverage.
+inline std::uint8_t lineShares(const double* lo, const double* hi, int c) {
+#if defined(__SSE2__)
+  const __m128d left = _mm_set1_pd(c), right = _mm_set1_pd(c + 1.0);
+  const __m128d zero = _mm_setzero_pd(), one = _mm_set1_pd(1);
+  const auto pair = [&](int s) {
+    const __m128d covered =
+        _mm_sub_pd(_mm_min_pd(_mm_loadu_pd(hi + s), right), _mm_max_pd(_mm_loadu_pd(lo + s), left));
+    return _mm_min_pd(_mm_max_pd(covered, zero), one);
+  };
+  const __m128d first = pair(0), second = pair(2);
+  // Summed line by line, in order.
+  double share = _mm_cvtsd_f64(first);
+  share += _mm_cvtsd_f64(_mm_unpackhi_pd(first, first));
+  share += _mm_cvtsd_f64(second);
+  share += _mm_cvtsd_f64(_mm_unpackhi_pd(second, second));
+#else
+  double share = 0;
+  for (int s = 0; s < kFillLines; ++s)
+    share += std::clamp(std::min(hi[s], c + 1.0) - std::max(lo[s], double(c)), 0.0, 1.0);
+#endif
+  return static_cast<std::uint8_t>(share / kFillLines * 255 + 0.5);
+}
+
+#if defined(__SSE2__)
+// Each of row `r`'s four lines' span across the edges it crosses, cut to [left, right); a line
+// that crosses none, or whose span is cut away, spans nothing (lo infinite, hi less).
+inline void spansOfLines(std::span<const FillEdge> edges, int r, int left, int right, double* lo,
+                         double* hi) {
+  const __m128d inf = _mm_set1_pd(INFINITY), negInf = _mm_set1_pd(-INFINITY);
+  const __m128d ys[2] = {_mm_set_pd(r + 1.5 / kFillLines, r + 0.5 / kFillLines),
+                         _mm_set_pd(r + 3.5 / kFillLines, r + 2.5 / kFillLines)};
+  for (int k = 0; k < 2; ++k) {
+    const __m128d y = ys[k];
+    __m128d l = inf, h = negInf;
+    for (const auto& e : edges) {
+      const __m128d in =
+          _mm_and_pd(_mm_cmpge_pd(y, _mm_set1_pd(e.y0)), _mm_cmplt_pd(y, _mm_set1_pd(e.y1)));
+      const __m128d x = _mm_add_pd(
+          _mm_set1_pd(e.x0), _mm_mul_pd(_mm_sub_pd(y, _mm_set1_pd(e.y0)), _mm_set1_pd(e.run)));
+      l = _mm_or_pd(_mm_and_pd(in, _mm_min_pd(x, l)), _mm_andnot_pd(in, l));
+      h = _mm_or_pd(_mm_and_pd(in, _mm_max_pd(x, h)), _mm_andnot_pd(in, h));
+    }
+    l = _mm_max_pd(_mm_set1_pd(left), l);
+    h = _mm_min_pd(_mm_set1_pd(right), h);
+    const __m128d spans = _mm_cmplt_pd(l, h);
+    _mm_storeu_pd(lo + 2 * k, _mm_or_pd(_mm_and_pd(spans, l), _mm_andnot_pd(spans, inf)));
+    _mm_storeu_pd(hi + 2 * k, _mm_or_pd(_mm_and_pd(spans, h), _mm_andnot_pd(spans, negInf)));
+  }
+}
+#endif
+
+// A full-size layer's rows lie a page or more apart, so a tall shape (a range's band, a dashed
+// line down the plot) takes a translation miss on every row: its image's pixels are asked to be
+// kept in large pages, where the system does that on request (a hint; asking again costs
+// little).
+void askForLargePages(unsigned char* data, std::size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+  constexpr std::size_t kPage = 4096, kLeast = 4u << 20;
+  if (bytes < kLeast) return;
+  const auto from = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kPage - 1);
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#endif
+}
+
 }  // namespace
 
 std::uint32_t PixelLayer::sourcePixel(double red, double green, double blue, double alpha) {
@@ -543,6 +621,8 @@ std::optional<PixelLayer> PixelLayer::onTarget(cairo_t* cr) {
   layer.matrix_ = target->matrix;
   layer.left_ = target->left, layer.top_ = target->top;
   layer.right_ = target->right, layer.bottom_ = target->bottom;
+  askForLargePages(target->data, static_cast<std::size_t>(target->stride) *
+                                     cairo_image_surface_get_height(target->surface));
   return layer;
 }
 
@@ -870,7 +950,23 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   return true;
 }
 
+struct PixelLayer::Lines {
+  Offset through, direction;
+  double offset = 0;
+};
+
 bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
+  return fillPolygon(cr, corners, nullptr);
+}
+
+bool PixelLayer::fillBetweenLines(cairo_t* cr, std::span<const Offset> corners, Offset through,
+                                  Offset direction, double offset) {
+  if (corners.size() != 4) return false;
+  const Lines lines{through, direction, offset};
+  return fillPolygon(cr, corners, &lines);
+}
+
+bool PixelLayer::fillPolygon(cairo_t* cr, std::span<const Offset> corners, const Lines* lines) {
   const std::size_t n = corners.size();
   if (n < 3) return false;
   std::vector<Offset> p;
@@ -908,16 +1004,16 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
     std::size_t bytes = 0;
   };
   thread_local Fills fills;
-  std::vector<double> key{double(left_), double(top_), double(right_), double(bottom_)};
+  // Between lines, the rows both cross come out as the lines give them.
+  std::vector<double> key{double(left_), double(top_), double(right_), double(bottom_),
+                          lines ? 1.0 : 0.0};
   for (const auto& q : p) key.push_back(q.x), key.push_back(q.y);
   double top = p[0].y, bottom = p[0].y;
   for (const auto& q : p) top = std::min(top, q.y), bottom = std::max(bottom, q.y);
   const int r0 = floorTo((top), top_, bottom_);
   const int r1 = ceilTo((bottom)-1, top_ - 1, bottom_ - 1);
   // The edges that are not horizontal, as x = x0 + (y - y0) run, over y0 <= y < y1.
-  struct Edge {
-    double y0, y1, x0, run;
-  };
+  using Edge = FillEdge;
   std::vector<Edge> edges;
   for (std::size_t i = 0; i < n; ++i) {
     const Offset &a = p[i], &b = p[(i + 1) % n];
@@ -926,7 +1022,7 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
     edges.push_back({low.y, high.y, low.x, (high.x - low.x) / (high.y - low.y)});
   }
   // Each row sampled on four lines; across, the exact share of each line in the pixel.
-  constexpr int kLines = 4;
+  constexpr int kLines = kFillLines;
   // A row's pixels are mostly not in the cache when its first is read: ask for the row a few
   // on, where its span will be if the edges go on as they did over the last row.
   constexpr int kRowsAhead = 4;
@@ -940,6 +1036,96 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
         __builtin_prefetch(row + c * 4, 1);
     }
     lastC0 = c0, lastC1 = c1;
+  };
+  // Between two lines, the rows both cross on every line: the lines' place from the anchor's
+  // pixel, to a grid fine enough that the same lines moved by whole pixels find it, picks each
+  // row's coverage, which is made once from there and blended moved as the anchor's pixel moved.
+  struct LineRow {
+    int c0 = 0, full0 = 0, full1 = 0, c1 = 0;
+    std::uint32_t at = 0;
+    bool made = false, spans = false;
+  };
+  struct LineFill {
+    std::vector<LineRow> rows;
+    std::vector<std::uint8_t> values;
+  };
+  struct LineFills {
+    std::map<std::array<double, 5>, LineFill> kept;
+    std::size_t bytes = 0;
+  };
+  thread_local LineFills lineFills;
+  LineFill* between = nullptr;
+  int base = 0;
+  double ax = 0, ay = 0, ayBelow = 0, run = 0, bothFrom = 0, bothTo = 0;
+  if (lines) {
+    constexpr double kGrid = 1 << 20;
+    const auto onGrid = [](double v) { return std::nearbyint(v * kGrid) / kGrid; };
+    const Offset t = toPixels(lines->through);
+    const double dx = onGrid(lines->direction.x * scale_), dy = onGrid(lines->direction.y * scale_);
+    const double offset = onGrid(lines->offset * scale_);
+    // Lines steep enough that a row's edge pixels are few, and apart.
+    if (std::fabs(t.x) < 1e6 && std::fabs(t.y) < 1e6 && dy != 0 &&
+        std::fabs(dx) <= 64 * std::fabs(dy) && dx != 0 && offset != 0 && std::isfinite(offset) &&
+        std::isfinite(dx / dy)) {
+      base = static_cast<int>(std::floor(t.x));
+      ax = onGrid(t.x - base), ay = onGrid(t.y), ayBelow = ay + offset, run = dx / dy;
+      bothFrom = std::max(std::min(p[0].y, p[1].y), std::min(p[2].y, p[3].y));
+      bothTo = std::min(std::max(p[0].y, p[1].y), std::max(p[2].y, p[3].y));
+      const std::array<double, 5> lineKey{ax, ay, dx, dy, offset};
+      auto at = lineFills.kept.find(lineKey);
+      if (at == lineFills.kept.end()) {
+        if (lineFills.kept.size() >= 256 || lineFills.bytes > (8u << 20))
+          lineFills.kept.clear(), lineFills.bytes = 0;
+        at = lineFills.kept.emplace(lineKey, LineFill{}).first;
+      }
+      between = &at->second;
+    }
+  }
+  const auto lineRow = [&](int r) -> const LineRow& {
+    auto& rows = between->rows;
+    if (rows.size() <= static_cast<std::size_t>(r)) {
+      lineFills.bytes += (r + 1 - rows.size()) * sizeof(LineRow);
+      rows.resize(static_cast<std::size_t>(r) + 1);
+    }
+    LineRow& row = rows[r];
+    if (row.made) return row;
+    row.made = true;
+    double lo[kLines], hi[kLines];
+    double minLo = INFINITY, maxHi = -INFINITY, maxLo = -INFINITY, minHi = INFINITY;
+    for (int s = 0; s < kLines; ++s) {
+      const double y = r + (s + 0.5) / kLines;
+      const double upper = ax + (y - ay) * run, lower = ax + (y - ayBelow) * run;
+      lo[s] = std::min(upper, lower), hi[s] = std::max(upper, lower);
+      if (!(lo[s] < hi[s])) return row;
+      minLo = std::min(minLo, lo[s]), maxHi = std::max(maxHi, hi[s]);
+      maxLo = std::max(maxLo, lo[s]), minHi = std::min(minHi, hi[s]);
+    }
+    constexpr int kFar = 1 << 28;
+    row.spans = true;
+    row.c0 = floorTo(minLo, -kFar, kFar), row.c1 = ceilTo(maxHi, -kFar, kFar);
+    row.full0 = row.full1 = row.c1;
+    if (maxLo < minHi) {
+      row.full0 = std::clamp(ceilTo(maxLo, -kFar, kFar), row.c0, row.c1);
+      row.full1 = std::clamp(floorTo(minHi, -kFar, kFar), row.full0, row.c1);
+    }
+    row.at = static_cast<std::uint32_t>(between->values.size());
+    for (int c = row.c0; c < row.full0; ++c) between->values.push_back(lineShares(lo, hi, c));
+    for (int c = row.full1; c < row.c1; ++c) between->values.push_back(lineShares(lo, hi, c));
+    lineFills.bytes += (row.full0 - row.c0) + (row.c1 - row.full1);
+    return row;
+  };
+  const auto blendLineRow = [&](int r, const LineRow& row) {
+    auto* line =
+        reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(r) * stride_) + base;
+    const int from = left_ - base, to = right_ - base;  // the clip, from the anchor's pixel
+    const std::uint8_t* v = between->values.data() + row.at;
+    for (int c = std::max(row.c0, from); c < std::min(row.full0, to); ++c)
+      line[c] = mixes.blend(line[c], v[c - row.c0]);
+    blendRun(r, base + std::clamp(row.full0, from, to), base + std::clamp(row.full1, from, to),
+             pixel, 255);
+    v += row.full0 - row.c0;
+    for (int c = std::max(row.full1, from); c < std::min(row.c1, to); ++c)
+      line[c] = mixes.blend(line[c], v[c - row.full1]);
   };
   if (const auto kept = fills.kept.find(key); kept != fills.kept.end()) {
     const Fill& f = kept->second;
@@ -958,38 +1144,74 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
   const bool keep = !fills.seen.insert(key).second;
   if (fills.seen.size() > 1024) fills.seen = {key};
   Fill fill;
+  // A row's four lines in two pairs of lanes: every line's span and every pixel's share in the
+  // same arithmetic as one line at a time, so the same coverage comes out.
+  const bool lanes = std::all_of(edges.begin(), edges.end(), [](const Edge& e) {
+    return std::isfinite(e.x0) && std::isfinite(e.run) && std::isfinite(e.y0) &&
+           std::isfinite(e.y1);
+  });
   for (int r = r0; r <= r1; ++r) {
+    if (between && r + 0.5 / kLines >= bothFrom && r + (kLines - 0.5) / kLines < bothTo) {
+      if (const LineRow& row = lineRow(r); row.spans) {
+        askAhead(r, base + row.c0, base + row.c1);
+        blendLineRow(r, row);
+        if (keep) {
+          // As blended: cut to the clip, on the pixels.
+          const auto cut = [&](int c) { return std::clamp(base + c, left_, right_); };
+          const Row kept{r,
+                         cut(row.c0),
+                         cut(row.full0),
+                         cut(row.full1),
+                         cut(row.c1),
+                         static_cast<std::uint32_t>(fill.values.size())};
+          const std::uint8_t* v = between->values.data() + row.at;
+          fill.values.insert(fill.values.end(), v + (kept.c0 - base - row.c0),
+                             v + (kept.full0 - base - row.c0));
+          v += row.full0 - row.c0;
+          fill.values.insert(fill.values.end(), v + (kept.full1 - base - row.full1),
+                             v + (kept.c1 - base - row.full1));
+          fill.rows.push_back(kept);
+        }
+        continue;
+      }
+    }
     double lo[kLines], hi[kLines];
     double minLo = INFINITY, maxHi = -INFINITY, maxLo = -INFINITY, minHi = INFINITY;
-    for (int s = 0; s < kLines; ++s) {
-      const double y = r + (s + 0.5) / kLines;
-      lo[s] = INFINITY, hi[s] = -INFINITY;
-      for (const auto& e : edges) {
-        if (y < e.y0 || y >= e.y1) continue;
-        const double x = e.x0 + (y - e.y0) * e.run;
-        lo[s] = std::min(lo[s], x), hi[s] = std::max(hi[s], x);
+#if defined(__SSE2__)
+    if (lanes) {
+      spansOfLines(edges, r, left_, right_, lo, hi);
+      for (int s = 0; s < kLines; ++s) {
+        minLo = std::min(minLo, lo[s]), maxHi = std::max(maxHi, hi[s]);
+        maxLo = std::max(maxLo, lo[s]), minHi = std::min(minHi, hi[s]);
       }
-      lo[s] = std::max(lo[s], double(left_)), hi[s] = std::min(hi[s], double(right_));
-      if (!(lo[s] < hi[s])) lo[s] = INFINITY, hi[s] = -INFINITY;
-      minLo = std::min(minLo, lo[s]), maxHi = std::max(maxHi, hi[s]);
-      maxLo = std::max(maxLo, lo[s]), minHi = std::min(minHi, hi[s]);
-    }
+    } else
+#endif
+      for (int s = 0; s < kLines; ++s) {
+        const double y = r + (s + 0.5) / kLines;
+        lo[s] = INFINITY, hi[s] = -INFINITY;
+        for (const auto& e : edges) {
+          if (y < e.y0 || y >= e.y1) continue;
+          const double x = e.x0 + (y - e.y0) * e.run;
+          lo[s] = std::min(lo[s], x), hi[s] = std::max(hi[s], x);
+        }
+        lo[s] = std::max(lo[s], double(left_)), hi[s] = std::min(hi[s], double(right_));
+        if (!(lo[s] < hi[s])) lo[s] = INFINITY, hi[s] = -INFINITY;
+        minLo = std::min(minLo, lo[s]), maxHi = std::max(maxHi, hi[s]);
+        maxLo = std::max(maxLo, lo[s]), minHi = std::min(minHi, hi[s]);
+      }
     if (!(minLo < maxHi)) continue;
-    const int c0 = static_cast<int>(std::floor(minLo)), c1 = static_cast<int>(std::ceil(maxHi));
+    // Both finite here, and within the clip.
+    const int c0 = floorTo(minLo, left_, right_), c1 = ceilTo(maxHi, left_, right_);
     // The pixels every line crosses whole.
     int full0 = c1, full1 = c1;
     if (maxLo < minHi) {
-      full0 = std::clamp(static_cast<int>(std::ceil(maxLo)), c0, c1);
-      full1 = std::clamp(static_cast<int>(std::floor(minHi)), full0, c1);
+      full0 = std::clamp(ceilTo(maxLo, left_, right_), c0, c1);
+      full1 = std::clamp(floorTo(minHi, left_, right_), full0, c1);
     }
+    auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(r) * stride_);
     const auto partial = [&](int from, int to) {
-      auto* row =
-          reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(r) * stride_);
       for (int c = from; c < to; ++c) {
-        double share = 0;
-        for (int s = 0; s < kLines; ++s)
-          share += std::clamp(std::min(hi[s], c + 1.0) - std::max(lo[s], double(c)), 0.0, 1.0);
-        const auto v = static_cast<std::uint8_t>(share / kLines * 255 + 0.5);
+        const auto v = lineShares(lo, hi, c);
         if (keep) fill.values.push_back(v);
         row[c] = mixes.blend(row[c], v);
       }

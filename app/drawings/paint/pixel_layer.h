@@ -41,6 +41,12 @@ class PixelLayer {
   bool strokeRound(cairo_t* cr, std::span<const Offset> points);
   // A convex polygon, its corners in order.
   bool fillConvex(cairo_t* cr, std::span<const Offset> corners);
+  // The polygon between two parallel lines whose first two corners lie on the line through
+  // `through` along `direction` and whose last two lie on that line moved down by `offset` (a
+  // channel's fill). Where both lines cross a row, the row's coverage is kept by the lines'
+  // place from `through`'s pixel: the view moved sideways by whole pixels blends it moved.
+  bool fillBetweenLines(cairo_t* cr, std::span<const Offset> corners, Offset through,
+                        Offset direction, double offset);
   // Coverage, `width` x `height` bytes a row `stride` apart, its top-left on pixel (x, y): as
   // Cairo composites glyphs (pixman's rounding for every colour), or as it fills a path.
   bool blendCoverage(cairo_t* cr, int x, int y, int width, int height, const std::uint8_t* values,
@@ -74,6 +80,8 @@ class PixelLayer {
   double toY(double y) const { return y * scale_ + originY_; }
   void blendRun(int row, int from, int to, std::uint32_t pixel, unsigned coverage);
   void markDirty(int left, int top, int right, int bottom);
+  struct Lines;
+  bool fillPolygon(cairo_t* cr, std::span<const Offset> corners, const Lines* lines);
 
   cairo_surface_t* surface_ = nullptr;
   unsigned char* data_ = nullptr;

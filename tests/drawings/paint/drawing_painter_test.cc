@@ -261,12 +261,17 @@ TEST(DrawingLayerPaint, RepaintedLongStrokesMatchTheFirstPaint) {
   }
 }
 
-// The view panned by whole pixels after the layer was painted: the long pens kept from before
-// are blended moved, and the picture is the one a first paint at the new place makes, pens
-// leaving the clip included. Each paint runs on a thread of its own, which has kept nothing.
+// The view panned by whole pixels after the layer was painted: the long pens and the channels'
+// fills kept from before are blended moved, and the picture is the one a first paint at the new
+// place makes, pens leaving the clip included. Each paint runs on a thread of its own, which has
+// kept nothing.
 TEST(DrawingLayerPaint, PannedByWholePixelsPaintsAsAFirstPaintThere) {
   Scene s = longStrokes(330, 3.1);
   s.add(DrawingTool::Horizontal, {s.at(50, 30)}, 0xFFFFB74D);
+  // A steep channel, its fill's rows kept by its lines' place, and a translucent one.
+  s.add(DrawingTool::Channel, {s.at(60.3, 20.6), s.at(95.1, 180.2), s.at(140.7, 70.4)}, 0xFF7E57C2);
+  s.add(DrawingTool::Channel, {s.at(200.4, 10.2), s.at(260.6, 150.9), s.at(230.2, 40.1)},
+        0x99EC407A);
   const auto onItsOwn = [](auto&& paint) {
     std::optional<Image> image;
     std::thread([&] { image.emplace(paint()); }).join();

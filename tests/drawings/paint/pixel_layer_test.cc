@@ -5,12 +5,15 @@
 
 #include "drawings/paint/pixel_layer.h"
 
+#include "drawings/drawing_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -312,6 +315,103 @@ TEST(PixelLayerConvexFills, CloseToCairo) {
         const long covered = touched(scale, colour, 1, cairoWay);
         EXPECT_LE(d.worst, kFillTolerance) << c.name << " @" << scale << "x";
         EXPECT_LE(d.pixels, std::max(2L, covered / 4)) << c.name << " @" << scale << "x";
+      }
+    }
+  }
+}
+
+// A channel: the base line through `through` along `along`, the other `offset` below it, both
+// drawn across the picture, and the polygon between them as the drawing layer gives it.
+struct Channel {
+  Offset through, along;
+  double offset;
+  std::vector<Offset> corners() const {
+    const auto line = [&](double by) {
+      const Offset a{through.x, through.y + by}, b{a.x + along.x, a.y + along.y};
+      return drawings::extendedLineInView(a, b, kWidth, kHeight).value_or(drawings::Segment{a, b});
+    };
+    const auto base = line(0), other = line(offset);
+    return {base.a, base.b, other.b, other.a};
+  }
+  Channel moved(double dx) const { return {{through.x + dx, through.y}, along, offset}; }
+};
+
+// Cairo's fill of the polygon, the layer's fill of it as a polygon, or the layer's fill between
+// the lines, on a picture whose clip is `clip`.
+enum class Way { Cairo, Polygon, BetweenLines };
+
+// A fill's own coverage takes each of a row's four lines exactly across, Cairo's coarse grid to
+// a quarter of a pixel: along a steep edge, where a pixel's share changes most across it, the
+// two part further than along the shallow edges above.
+constexpr int kSteepFillTolerance = 80;
+void paintChannel(const Picture& p, const Channel& c, const Colour& colour, const RectArgs& clip,
+                  Way way) {
+  cairo_t* cr = prepared(p, colour, 1);
+  cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
+  cairo_clip(cr);
+  const auto corners = c.corners();
+  if (way == Way::Cairo) {
+    for (const auto& q : corners) cairo_line_to(cr, q.x, q.y);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  } else {
+    auto layer = PixelLayer::onTarget(cr);
+    EXPECT_TRUE(layer.has_value());
+    if (layer) {
+      EXPECT_TRUE(way == Way::Polygon
+                      ? layer->fillConvex(cr, corners)
+                      : layer->fillBetweenLines(cr, corners, c.through, c.along, c.offset));
+    }
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(p.surface);
+}
+
+// Between two lines, steep and shallow, rising and falling, crossing the picture's top and
+// bottom or its sides or cutting its corners, at places off the pixel grid and under a clip:
+// the pixels of the same polygon filled whole (to a level in a few edge pixels: the lines are
+// taken to a fine grid, which may round a tie the other way), so as close to Cairo's; and
+// moved sideways by whole pixels after a paint, the same as a first paint there (on a thread
+// that has kept nothing).
+TEST(PixelLayerFillsBetweenLines, AsThePolygonAndMovedAsAFirstPaint) {
+  const RectArgs whole{0, 0, kWidth, kHeight}, inside{17, 9, 70, 55};
+  const struct {
+    const char* name;
+    Channel channel;
+    RectArgs clip;
+  } cases[] = {
+      {"steep, across the top and bottom", {{40.3, 20.6}, {10, 50}, 90.25}, whole},
+      {"shallow, across the sides", {{10.7, 30.2}, {90, 25}, 20.5}, whole},
+      {"falling, its corners cut", {{20.1, 60.4}, {60, -45}, -32.7}, whole},
+      {"nearly upright", {{60.45, 10.1}, {0.5, 70}, 1500}, whole},
+      {"under a clip", {{35.6, 5.3}, {40, 60}, 38.4}, inside},
+  };
+  const int moves[] = {1, -3, 7, 40};
+  for (const auto& c : cases) {
+    for (int scale : {1, 2}) {
+      for (const Colour& colour : {kTranslucent, kOpaque}) {
+        const std::string name = std::string(c.name) + " @" + std::to_string(scale) + "x";
+        Picture cairos(scale), whole(scale), ours(scale), untouched(scale);
+        paintChannel(cairos, c.channel, colour, c.clip, Way::Cairo);
+        paintChannel(whole, c.channel, colour, c.clip, Way::Polygon);
+        paintChannel(ours, c.channel, colour, c.clip, Way::BetweenLines);
+        const long covered = compare(untouched, cairos).pixels;
+        const auto fromWhole = compare(whole, ours);
+        EXPECT_LE(fromWhole.worst, 1) << name;
+        EXPECT_LE(fromWhole.pixels, std::max(4L, covered / 100)) << name;
+        const auto fromCairo = compare(cairos, ours);
+        EXPECT_LE(fromCairo.worst, kSteepFillTolerance) << name;
+        EXPECT_LE(fromCairo.pixels, std::max(2L, covered / 4)) << name;
+        for (const int dx : moves) {
+          // A move in layer units that is whole pixels at this scale.
+          const Channel there = c.channel.moved(double(dx) / scale);
+          Picture moved(scale), fresh(scale);
+          paintChannel(moved, there, colour, c.clip, Way::BetweenLines);
+          std::thread([&] {
+            paintChannel(fresh, there, colour, c.clip, Way::BetweenLines);
+          }).join();
+          EXPECT_EQ(compare(moved, fresh).pixels, 0) << name << " moved " << dx;
+        }
       }
     }
   }
