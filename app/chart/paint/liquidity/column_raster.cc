@@ -510,7 +510,7 @@ void ColumnRaster::writeOnce() {
   // A translucent band covers most of the plot: the rows every column of a strip covers are
   // mixed a row at a time, several pixels at once; only the strip's ragged top and bottom go
   // down the columns.
-  constexpr int kStripColumns = 16;
+  constexpr int kStripColumns = 8;
   unsigned char* const data = data_;
   const int stride = stride_, x = originX_, y0 = originY_;
   const auto write = [data, stride, x, y0](const Deferred& d, int from, int to) {
