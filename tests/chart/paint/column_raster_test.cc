@@ -18,6 +18,7 @@
 #include "chart/paint/golden_image.h"
 #include "chart/paint/liquidity/column_raster.h"
 #include "chart/paint/overlay_lines.h"
+#include "common/paint/pixel_mix.h"
 
 namespace {
 
@@ -294,6 +295,74 @@ TEST(ColumnRasterFill, CoversThePixelsOfCairosAliasedFill) {
       // Blended over pixels already there as Cairo blends: no pixel more differs.
       EXPECT_LE(compare(rastered(scale, fill, true), cairoFill(true)).differing, result.differing)
           << "over a backdrop";
+    }
+  }
+}
+
+// A translucent band blends every pixel it covers once, in the arithmetic of a single pixel,
+// wherever its rows are written across rather than down: wide and narrow bands, edges that
+// cross (columns of two runs), a plot at an offset under a clip, both scales.
+TEST(ColumnRasterFill, BlendsEachCoveredPixelOnceAsOnePixelIsBlended) {
+  const auto edge = [](int n, double step, double y0, double amplitude, double phase) {
+    std::vector<Point> out;
+    for (int i = 0; i < n; ++i)
+      out.push_back({-3 + i * step, y0 + amplitude * std::sin(i * 0.45 + phase) + 0.13 * i});
+    return out;
+  };
+  const struct {
+    std::string name;
+    std::vector<Point> upper, lower;
+    double opacity;
+    bool offset;  // the plot drawn at (7, 5) under a clip
+  } cases[] = {
+      {"a tall band", edge(40, 4.1, 8, 5, 0), edge(40, 4.1, 80, 6, 1), 0.07, false},
+      {"a band of one point a pixel", edge(160, 1, 30, 9, 0), edge(160, 1, 50, 9, 0.4), 0.16,
+       false},
+      {"crossing edges", edge(50, 3.1, 40, 18, 0), edge(50, 3.1, 45, 18, 2.5), 0.3, false},
+      {"at an offset under a clip", edge(40, 4.1, 10, 5, 0), edge(40, 4.1, 85, 6, 1), 0.07, true},
+  };
+  for (const auto& c : cases) {
+    for (int scale : {1, 2}) {
+      SCOPED_TRACE(c.name + " @" + std::to_string(scale) + "x");
+      const auto paint = [&](double opacity) {
+        auto image = blank(scale);
+        cairo_t* cr = cairo_create(image.surface);
+        if (opacity < 1) paintBackdrop(cr);
+        if (c.offset) {
+          cairo_translate(cr, 7, 5);
+          cairo_rectangle(cr, 3, 2, 120, 70);
+          cairo_clip(cr);
+        }
+        auto raster = ColumnRaster::onTarget(cr, kPlotWidth, kPlotHeight, scale);
+        EXPECT_TRUE(raster.has_value());
+        if (raster) {
+          raster->fill({OverlayItem::Kind::Fill, c.upper, c.lower, 0xFF2060C0, opacity});
+          raster->flush(cr);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(image.surface);
+        return image;
+      };
+      const auto covered = paint(1);
+      const auto blended = paint(c.opacity);
+      auto backdrop = blank(scale);
+      cairo_t* cr = cairo_create(backdrop.surface);
+      paintBackdrop(cr);
+      cairo_destroy(cr);
+      cairo_surface_flush(backdrop.surface);
+      const auto colour = ColumnRaster::premultiplied(0xFF2060C0, c.opacity);
+      const common::paint::Mix mix{colour, 255 - (colour >> 24), 0x80};
+      int painted = 0, differing = 0;
+      for (int y = 0; y < blended.height(); ++y)
+        for (int x = 0; x < blended.width(); ++x) {
+          const bool in = covered.at(x, y) != 0;
+          painted += in;
+          const auto expected =
+              in ? common::paint::mixPixel(backdrop.at(x, y), mix) : backdrop.at(x, y);
+          differing += blended.at(x, y) != expected;
+        }
+      EXPECT_GT(painted, 1000);
+      EXPECT_EQ(differing, 0) << "of " << painted << " covered";
     }
   }
 }

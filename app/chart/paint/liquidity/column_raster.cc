@@ -7,6 +7,7 @@
 
 #include "chart/paint/candle_layer.h"
 #include "chart/paint/overlay_lines.h"
+#include "common/paint/pixel_mix.h"
 
 namespace chart::paint {
 namespace {
@@ -41,6 +42,26 @@ int tileRows(int stride) {
   const int linesPerRow = (stride / 64) % 64;
   const int sets = 64 / std::gcd(linesPerRow, 64);
   return std::clamp(8 * sets, 32, 128);
+}
+
+// `rows` pixels down a column from `at`, source over what is there; a run of equal pixels
+// (the backdrop) blended once.
+void writeDown(unsigned char* at, int stride, int rows, std::uint32_t colour) {
+  const std::uint32_t keep = 255 - (colour >> 24);
+  if (keep == 0) {
+    for (int r = 0; r < rows; ++r, at += stride) *reinterpret_cast<std::uint32_t*>(at) = colour;
+    return;
+  }
+  std::uint32_t seen = 0, blended = colour;
+  for (int r = 0; r < rows; ++r, at += stride) {
+    auto* pixel = reinterpret_cast<std::uint32_t*>(at);
+    const std::uint32_t p = *pixel;
+    if (p != seen) {
+      seen = p;
+      blended = colour + (scaleChannelPair(p, keep) | scaleChannelPair(p >> 8, keep) << 8);
+    }
+    *pixel = blended;
+  }
 }
 
 }  // namespace
@@ -242,7 +263,7 @@ void ColumnRaster::fill(const OverlayItem& item) {
     }
     batch(c, own.top, own.bottom, colour);
   }
-  writeBatch();
+  writeOnce();
 }
 
 void ColumnRaster::stroke(const OverlayItem& item) {
@@ -425,26 +446,8 @@ void ColumnRaster::span(int column, int top, int bottom, std::uint32_t colour) {
   if (direct_ && right_ < left_) cairo_surface_flush(surface_);
   left_ = std::min(left_, column), right_ = std::max(right_, column);
   top_ = std::min(top_, top), bottom_ = std::max(bottom_, bottom);
-  const std::uint32_t keep = 255 - (colour >> 24);
-  const int stride = stride_;
-  auto* at = data_ + (top + originY_) * stride + (column + originX_) * 4;
-  if (keep == 0) {
-    for (int r = top; r <= bottom; ++r, at += stride)
-      *reinterpret_cast<std::uint32_t*>(at) = colour;
-    return;
-  }
-  // Source over what is there (nothing on a scratch image, mostly the backdrop on a target);
-  // premultiplied, so no channel overflows. A run of equal pixels is blended once.
-  std::uint32_t seen = 0, blended = colour;
-  for (int r = top; r <= bottom; ++r, at += stride) {
-    auto* pixel = reinterpret_cast<std::uint32_t*>(at);
-    const std::uint32_t d = *pixel;
-    if (d != seen) {
-      seen = d;
-      blended = colour + (scaleChannelPair(d, keep) | scaleChannelPair(d >> 8, keep) << 8);
-    }
-    *pixel = blended;
-  }
+  writeDown(data_ + (top + originY_) * stride_ + (column + originX_) * 4, stride_, bottom - top + 1,
+            colour);
 }
 
 void ColumnRaster::batch(int column, int top, int bottom, std::uint32_t colour) {
@@ -469,26 +472,11 @@ void ColumnRaster::writeSpans(std::vector<Deferred>& spans) {
   const auto byColumn = [](const Deferred& a, const Deferred& b) { return a.column < b.column; };
   if (!std::is_sorted(spans.begin(), spans.end(), byColumn))
     std::stable_sort(spans.begin(), spans.end(), byColumn);
-  const int stride = stride_;
   const std::size_t n = spans.size();
-  const auto write = [this, stride](const Deferred& d, int from, int to) {
-    auto* at = data_ + (from + originY_) * stride + (d.column + originX_) * 4;
-    const std::uint32_t colour = d.colour, keep = 255 - (colour >> 24);
-    if (keep == 0) {
-      for (int r = from; r <= to; ++r, at += stride) *reinterpret_cast<std::uint32_t*>(at) = colour;
-      return;
-    }
-    // Source over what is there; a run of equal pixels (the backdrop) blended once.
-    std::uint32_t seen = 0, blended = colour;
-    for (int r = from; r <= to; ++r, at += stride) {
-      auto* pixel = reinterpret_cast<std::uint32_t*>(at);
-      const std::uint32_t p = *pixel;
-      if (p != seen) {
-        seen = p;
-        blended = colour + (scaleChannelPair(p, keep) | scaleChannelPair(p >> 8, keep) << 8);
-      }
-      *pixel = blended;
-    }
+  unsigned char* const data = data_;
+  const int stride = stride_, x = originX_, y0 = originY_;
+  const auto write = [data, stride, x, y0](const Deferred& d, int from, int to) {
+    writeDown(data + (from + y0) * stride + (d.column + x) * 4, stride, to - from + 1, d.colour);
   };
   // Spans no taller than a tile (a thin line's) reach a tile or two each: in column order they
   // stay within the cache lines the next column writes, and tiling them costs more than it saves.
@@ -507,8 +495,8 @@ void ColumnRaster::writeSpans(std::vector<Deferred>& spans) {
     const int tiles = (bottom - top) / rowsPerTile + 1;
     for (int t = 0; t < tiles; ++t) {
       const int y = top + t * rowsPerTile, yEnd = std::min(bottom, y + rowsPerTile - 1);
-      for (std::size_t k = i; k < j; ++k) {
-        const Deferred& d = spans[k];
+      for (const Deferred* at = spans.data() + i; at != spans.data() + j; ++at) {
+        const Deferred& d = *at;
         const int from = std::max(y, d.top), to = std::min(yEnd, d.bottom);
         if (from <= to) write(d, from, to);
       }
@@ -516,6 +504,50 @@ void ColumnRaster::writeSpans(std::vector<Deferred>& spans) {
     i = j;
   }
   spans.clear();
+}
+
+void ColumnRaster::writeOnce() {
+  // A translucent band covers most of the plot: the rows every column of a strip covers are
+  // mixed a row at a time, several pixels at once; only the strip's ragged top and bottom go
+  // down the columns.
+  constexpr int kStripColumns = 8;
+  unsigned char* const data = data_;
+  const int stride = stride_, x = originX_, y0 = originY_;
+  const auto write = [data, stride, x, y0](const Deferred& d, int from, int to) {
+    if (from <= to)
+      writeDown(data + (from + y0) * stride + (d.column + x) * 4, stride, to - from + 1, d.colour);
+  };
+  const std::size_t n = batch_.size();
+  for (std::size_t i = 0; i < n;) {
+    const int strip = batch_[i].column / kStripColumns;
+    const std::uint32_t colour = batch_[i].colour;
+    int top = batch_[i].top, bottom = batch_[i].bottom;
+    bool single = true;  // one span a column, the columns side by side
+    std::size_t j = i + 1;
+    for (; j < n && batch_[j].column / kStripColumns == strip; ++j) {
+      const Deferred& d = batch_[j];
+      single = single && d.column == batch_[j - 1].column + 1 && d.colour == colour;
+      top = std::max(top, d.top), bottom = std::min(bottom, d.bottom);
+    }
+    if (!single) top = 0, bottom = -1;
+    const int first = batch_[i].column + x;
+    const int count = static_cast<int>(j - i);
+    const common::paint::Mix mix{colour, 255 - (colour >> 24), 0x80};
+    for (int y = top; y <= bottom; ++y)
+      common::paint::mixRow(reinterpret_cast<std::uint32_t*>(data + (y + y0) * stride) + first,
+                            count, mix);
+    for (std::size_t k = i; k < j; ++k) {
+      const Deferred& d = batch_[k];
+      if (top > bottom) {
+        write(d, d.top, d.bottom);
+      } else {
+        write(d, d.top, std::min(d.bottom, top - 1));
+        write(d, std::max(d.top, bottom + 1), d.bottom);
+      }
+    }
+    i = j;
+  }
+  batch_.clear();
 }
 
 void ColumnRaster::writeDeferred() {

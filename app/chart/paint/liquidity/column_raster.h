@@ -73,6 +73,9 @@ class ColumnRaster {
   void batch(int column, int top, int bottom, std::uint32_t colour);
   // The kept spans written, each pixel as writing them one by one leaves it.
   void writeBatch();
+  // The kept spans, in column order, each pixel under one at most: how they are written leaves
+  // no mark, so the rows they share go across.
+  void writeOnce();
   // `spans`, in column order or not, written so and cleared.
   void writeSpans(std::vector<Deferred>& spans);
   // The deferred spans, column by column from the last: each pixel written once, by the last
