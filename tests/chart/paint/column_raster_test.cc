@@ -246,14 +246,20 @@ TEST(ColumnRasterLines, ARunOfLinesEqualsTheLinesDrawnOneByOne) {
   }
 }
 
+// One edge of a band: a wave of `n` points `step` apart from x = -3, drifting down.
+std::vector<Point> bandEdge(int n, double step, double y0, double amplitude, double phase,
+                            double frequency, double drift) {
+  std::vector<Point> out;
+  for (int i = 0; i < n; ++i)
+    out.push_back({-3 + i * step, y0 + amplitude * std::sin(i * frequency + phase) + drift * i});
+  return out;
+}
+
 // A band between two edges (the Bollinger band, the Ichimoku cloud whose spans cross), its
 // pixels written where Cairo's aliased fill of the closed outline covers them.
 TEST(ColumnRasterFill, CoversThePixelsOfCairosAliasedFill) {
   const auto edge = [](int n, double step, double y0, double amplitude, double phase) {
-    std::vector<Point> out;
-    for (int i = 0; i < n; ++i)
-      out.push_back({-3 + i * step, y0 + amplitude * std::sin(i * 0.7 + phase) + 0.21 * i});
-    return out;
+    return bandEdge(n, step, y0, amplitude, phase, 0.7, 0.21);
   };
   const struct {
     std::string name;
@@ -303,18 +309,17 @@ TEST(ColumnRasterFill, CoversThePixelsOfCairosAliasedFill) {
 // wherever its rows are written across rather than down: wide and narrow bands, edges that
 // cross (columns of two runs), a plot at an offset under a clip, both scales.
 TEST(ColumnRasterFill, BlendsEachCoveredPixelOnceAsOnePixelIsBlended) {
-  const auto edge = [](int n, double step, double y0, double amplitude, double phase) {
-    std::vector<Point> out;
-    for (int i = 0; i < n; ++i)
-      out.push_back({-3 + i * step, y0 + amplitude * std::sin(i * 0.45 + phase) + 0.13 * i});
-    return out;
-  };
-  const struct {
+  struct Case {
     std::string name;
     std::vector<Point> upper, lower;
     double opacity;
     bool offset;  // the plot drawn at (7, 5) under a clip
-  } cases[] = {
+  };
+  // Slower waves than Cairo's comparison draws: bands tall enough for whole rows across.
+  const auto edge = [](int n, double step, double y0, double amplitude, double phase) {
+    return bandEdge(n, step, y0, amplitude, phase, 0.45, 0.13);
+  };
+  const Case cases[] = {
       {"a tall band", edge(40, 4.1, 8, 5, 0), edge(40, 4.1, 80, 6, 1), 0.07, false},
       {"a band of one point a pixel", edge(160, 1, 30, 9, 0), edge(160, 1, 50, 9, 0.4), 0.16,
        false},
