@@ -31,12 +31,6 @@ inline int ceilToInt(double v) {
 // An opaque line at least this many rows a column on average is held with the lines after it.
 constexpr std::size_t kHeldRowsPerColumn = 16;
 
-// d x keep / 255 on the two channels held in bits 0-7 and 16-23.
-inline std::uint32_t scaleChannelPair(std::uint32_t pair, std::uint32_t keep) {
-  std::uint32_t t = (pair & 0x00FF00FFu) * keep + 0x00800080u;
-  return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-}
-
 // The rows of a tile on an image of `stride` bytes a row.
 int tileRows(int stride) {
   const int linesPerRow = (stride / 64) % 64;
@@ -58,7 +52,7 @@ void writeDown(unsigned char* at, int stride, int rows, std::uint32_t colour) {
     const std::uint32_t p = *pixel;
     if (p != seen) {
       seen = p;
-      blended = colour + (scaleChannelPair(p, keep) | scaleChannelPair(p >> 8, keep) << 8);
+      blended = colour + common::paint::multiply(p, keep, 0x80);
     }
     *pixel = blended;
   }
