@@ -6,10 +6,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <string>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -35,54 +34,61 @@ int findByBase(dl_phdr_info* info, size_t, void* data) {
   return 1;
 }
 
-// Whether a debugger follows the process.
-bool traced() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.starts_with("TracerPid:")) return std::strtol(line.c_str() + 10, nullptr, 10) != 0;
-  return false;
-}
-
 }  // namespace
 
-std::vector<PageRange> loadedFilePages(void* handle) {
+std::vector<PageRange> loadedRelocationPages(void* handle) {
   link_map* map = nullptr;
   if (!handle || dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 || !map || !map->l_ld) return {};
   Found found{map->l_addr, map->l_name};
   if (!dl_iterate_phdr(findByBase, &found) || !found.headers) return {};
-  for (const ElfW(Dyn)* entry = map->l_ld; entry->d_tag != DT_NULL; ++entry) {
-    if (entry->d_tag == DT_TEXTREL) return {};  // the loader wrote into read-only segments
-    if (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL)) return {};
-  }
   const ElfW(Addr) base = map->l_addr;
-  const auto page = static_cast<ElfW(Addr)>(sysconf(_SC_PAGESIZE));
-  // A page qualifies only when no writable segment and no part made read-only after relocation
-  // (written pages, which are the process's own) shares it: the loader maps such a page once,
-  // writable.
-  auto written = [&](ElfW(Addr) begin, ElfW(Addr) end) {
+  // Where the loader keeps the dynamic section writable it has already added the base to the
+  // addresses in it; elsewhere they are the file's.
+  auto address = [base](ElfW(Addr) value) { return value < base ? value + base : value; };
+  ElfW(Addr) rela = 0, relr = 0;
+  ElfW(Xword) relaSize = 0, relrSize = 0;
+  for (const ElfW(Dyn)* entry = map->l_ld; entry->d_tag != DT_NULL; ++entry) {
+    switch (entry->d_tag) {
+      case DT_RELA:
+        rela = address(entry->d_un.d_ptr);
+        break;
+      case DT_RELASZ:
+        relaSize = entry->d_un.d_val;
+        break;
+      case DT_RELR:
+        relr = address(entry->d_un.d_ptr);
+        break;
+      case DT_RELRSZ:
+        relrSize = entry->d_un.d_val;
+        break;
+      case DT_TEXTREL:
+        return {};  // the loader wrote into read-only segments
+      default:
+        break;
+    }
+  }
+  // A range qualifies only inside a segment mapped read-only from the file and outside the part
+  // made read-only after relocation (written pages, which are the process's own).
+  auto clean = [&](ElfW(Addr) begin, ElfW(Addr) end) {
+    bool inReadOnlyLoad = false;
     for (ElfW(Half) i = 0; i < found.count; ++i) {
       const ElfW(Phdr)& header = found.headers[i];
-      const bool writable = header.p_type == PT_LOAD && (header.p_flags & PF_W);
-      if (!writable && header.p_type != PT_GNU_RELRO) continue;
-      const ElfW(Addr) from = (base + header.p_vaddr) / page * page;
-      const ElfW(Addr) to = (base + header.p_vaddr + header.p_memsz + page - 1) / page * page;
-      if (begin < to && from < end) return true;
+      const ElfW(Addr) from = base + header.p_vaddr;
+      const ElfW(Addr) to = from + header.p_memsz;
+      if (header.p_type == PT_GNU_RELRO && begin < to && from < end) return false;
+      if (header.p_type == PT_LOAD && !(header.p_flags & PF_W) && from <= begin && end <= to &&
+          end - from <= header.p_filesz)
+        inReadOnlyLoad = true;
     }
-    return false;
+    return inReadOnlyLoad;
   };
+  const auto page = static_cast<ElfW(Addr)>(sysconf(_SC_PAGESIZE));
   std::vector<PageRange> pages;
-  for (ElfW(Half) i = 0; i < found.count; ++i) {
-    const ElfW(Phdr)& header = found.headers[i];
-    if (header.p_type != PT_LOAD || (header.p_flags & PF_W)) continue;
-    const ElfW(Addr) first = (base + header.p_vaddr + page - 1) / page * page;
-    const ElfW(Addr) last = (base + header.p_vaddr + header.p_filesz) / page * page;
-    for (ElfW(Addr) at = first; at < last; at += page) {
-      if (written(at, at + page)) continue;
-      if (!pages.empty() && pages.back().begin + pages.back().length == at)
-        pages.back().length += page;
-      else
-        pages.push_back({at, page});
-    }
+  for (auto [begin, size] : {std::pair{rela, relaSize}, std::pair{relr, relrSize}}) {
+    if (!begin || !size || !clean(begin, begin + size)) continue;
+    const ElfW(Addr) first = (begin + page - 1) / page * page;
+    const ElfW(Addr) last = (begin + size) / page * page;
+    if (first < last) pages.push_back({first, last - first});
   }
   return pages;
 }
@@ -91,8 +97,7 @@ void releaseStartMemory(void* handle) {
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
-  if (traced()) return;  // a debugger's breakpoints live in written copies of code pages
-  for (const PageRange& range : loadedFilePages(handle))
+  for (const PageRange& range : loadedRelocationPages(handle))
     madvise(reinterpret_cast<void*>(range.begin), range.length, MADV_DONTNEED);
 }
 

@@ -1,6 +1,5 @@
 // A library whose table points at another library's functions: every entry is a relocation the
-// loader applies by name when it loads the library, 2,048 of them, several pages of entries. Its
-// code holds two whole pages: a function of one return instruction after 8 kB of them.
+// loader applies by name when it loads the library, 2,048 of them, several pages of entries.
 
 #include <cstdlib>
 #include <cstring>
@@ -21,15 +20,3 @@ const void* const kFixtureTable[] = {
     THOUSAND_TWENTY_FOUR(reinterpret_cast<const void*>(&std::getenv))};
 const unsigned kFixtureTableSize = sizeof kFixtureTable / sizeof kFixtureTable[0];
 }
-
-// Page-aligned, so that the code segment holds whole pages of its own.
-asm(R"(
-  .pushsection .text
-  .p2align 12
-  .globl fixture_code_pages
-  .type fixture_code_pages, @function
-fixture_code_pages:
-  .fill 8192, 1, 0xc3
-  .size fixture_code_pages, 8192
-  .popsection
-)");

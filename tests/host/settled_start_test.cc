@@ -1,5 +1,5 @@
-// What a settled start gives back: a loaded library's pages that hold only its file's bytes (code,
-// read-only data, relocation entries) leave the resident set, and what the loader wrote stays.
+// What a settled start gives back: a loaded library's relocation entries leave the resident set,
+// and what they relocated stays as the loader left it.
 
 #include "engine/settled_start.h"
 
@@ -30,8 +30,8 @@ bool resident(std::uintptr_t address) {
   return read == sizeof entry && (entry >> 63) != 0;
 }
 
-// The permissions of the one mapping of `file` that holds [begin, begin + length), or nothing.
-std::string mappingOf(std::uintptr_t begin, std::size_t length, const std::string& file) {
+// Whether [begin, begin + length) lies in one read-only, not executable mapping of `file`.
+bool inReadOnlyMappingOf(std::uintptr_t begin, std::size_t length, const std::string& file) {
   std::ifstream maps("/proc/self/maps");
   for (std::string line; std::getline(maps, line);) {
     std::istringstream fields(line);
@@ -40,49 +40,47 @@ std::string mappingOf(std::uintptr_t begin, std::size_t length, const std::strin
     const auto dash = range.find('-');
     const auto from = std::stoull(range.substr(0, dash), nullptr, 16);
     const auto to = std::stoull(range.substr(dash + 1), nullptr, 16);
-    if (from <= begin && begin + length <= to) return path.ends_with(file) ? permissions : "";
+    if (from <= begin && begin + length <= to)
+      return permissions.starts_with("r--p") && path.ends_with(file);
   }
-  return "";
+  return false;
 }
 
-TEST(SettledStart, DropsALibrarysFilePagesAndKeepsWhatTheLoaderWrote) {
+TEST(SettledStart, DropsALibrarysRelocationEntriesAndKeepsWhatTheyRelocated) {
   void* library = dlopen(RELOCATION_FIXTURE, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(library, nullptr) << dlerror();
   const auto* table = static_cast<const void* const*>(dlsym(library, "kFixtureTable"));
   const auto* size = static_cast<const unsigned*>(dlsym(library, "kFixtureTableSize"));
-  const auto code = reinterpret_cast<void (*)()>(dlsym(library, "fixture_code_pages"));
-  ASSERT_TRUE(table && size && code);
+  ASSERT_TRUE(table && size);
   ASSERT_EQ(*size, 2048u);
 
-  const auto pages = engine::loadedFilePages(library);
+  const auto pages = engine::loadedRelocationPages(library);
   ASSERT_FALSE(pages.empty());
-  std::size_t readOnly = 0, executable = 0;
+  std::size_t total = 0;
   std::vector<std::vector<char>> before;
   for (const auto& range : pages) {
     EXPECT_EQ(range.begin % kPage, 0u);
     EXPECT_EQ(range.length % kPage, 0u);
-    const auto permissions = mappingOf(range.begin, range.length, "librelocation_fixture.so");
-    EXPECT_TRUE(permissions == "r--p" || permissions == "r-xp") << permissions;
-    (permissions == "r-xp" ? executable : readOnly) += range.length;
+    EXPECT_TRUE(inReadOnlyMappingOf(range.begin, range.length, "librelocation_fixture.so"));
+    for (auto page = range.begin; page < range.begin + range.length; page += kPage)
+      EXPECT_TRUE(resident(page)) << "the loader read every entry";
     const auto* bytes = reinterpret_cast<const char*>(range.begin);
     before.emplace_back(bytes, bytes + range.length);
-    for (auto page = range.begin; page < range.begin + range.length; page += kPage)
-      EXPECT_TRUE(resident(page)) << "page " << std::hex << page << " was just read";
+    total += range.length;
   }
-  // Every whole page of the 2,048 entries (24 bytes each), and the code's two.
-  EXPECT_GE(readOnly, 2048 * 24 - 2 * kPage);
-  EXPECT_GE(executable, 2 * kPage);
+  // Every whole page of the 2,048 entries (24 bytes each), and no more than the entries span.
+  EXPECT_GE(total, 2048 * 24 - 2 * kPage);
+  EXPECT_LE(total, 2048 * 24 + kPage);
 
   engine::releaseStartMemory(library);
   for (std::size_t i = 0; i < pages.size(); ++i) {
     for (auto page = pages[i].begin; page < pages[i].begin + pages[i].length; page += kPage)
       EXPECT_FALSE(resident(page)) << "page " << std::hex << page << " still resident";
-    // Read again, the pages come back from the file as they were.
+    // Read again, the entries come back from the file as they were.
     EXPECT_EQ(std::memcmp(before[i].data(), reinterpret_cast<const void*>(pages[i].begin),
                           pages[i].length),
               0);
   }
-  code();  // runs from a page given back
   for (unsigned i = 0; i < *size; ++i)
     ASSERT_EQ(table[i], i < 1024 ? reinterpret_cast<const void*>(&std::strlen)
                                  : reinterpret_cast<const void*>(&std::getenv))
@@ -90,7 +88,7 @@ TEST(SettledStart, DropsALibrarysFilePagesAndKeepsWhatTheLoaderWrote) {
 }
 
 TEST(SettledStart, FindsNoPagesWithoutALibrary) {
-  EXPECT_TRUE(engine::loadedFilePages(nullptr).empty());
+  EXPECT_TRUE(engine::loadedRelocationPages(nullptr).empty());
   engine::releaseStartMemory(nullptr);  // only the allocator's free pages go
 }
 
