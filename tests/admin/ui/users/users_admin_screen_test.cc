@@ -194,6 +194,16 @@ class UsersAdminListTest : public UsersAdminScreenTest {
     std::ranges::sort(rows, {}, &Placed::y);
     return rows;
   }
+  // One account after another, with no gap and no overlap, from the view's top to its foot.
+  bool settled(const std::vector<Placed>& rows) {
+    if (rows.empty()) return false;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+      if (rows[i].id != rows[i - 1].id + 1 || rows[i].y != rows[i - 1].y + rows[i - 1].height)
+        return false;
+    const double top = adjustment()->get_value(), page = adjustment()->get_page_size();
+    return rows.front().y <= top &&
+           rows.back().y + rows.back().height >= std::min(top + page, adjustment()->get_upper());
+  }
   Gtk::Container& list() {
     return *dynamic_cast<Gtk::Container*>(Glib::wrap(find("users_admin_list")));
   }
@@ -223,7 +233,8 @@ TEST_F(UsersAdminListTest, AFewRowsStandForTheAccountsAboutTheViewWhereverItIsSc
   EXPECT_LT(first, 60u) << "not the whole list at once";
   for (const double at : {0.5, 1.0, 0.25, 0.0}) {
     adjustment()->set_value(at * (adjustment()->get_upper() - adjustment()->get_page_size()));
-    support::pumpFor(50ms);
+    // Rows coming into view are measured and the rest moved over a few turns of the loop.
+    support::pumpUntil([&] { return settled(placed()); }, 5s);
     const double top = adjustment()->get_value(), page = adjustment()->get_page_size();
     const auto rows = placed();
     ASSERT_FALSE(rows.empty()) << at;
