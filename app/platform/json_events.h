@@ -20,10 +20,21 @@ namespace platform {
 // False where the text is not one JSON value or an event asked to stop (as sax_parse).
 bool readJsonEvents(std::string_view text, nlohmann::json_sax<nlohmann::json>& events);
 
+// The value types a handler of readJsonEventsWith is called with, named as json_sax names them.
+struct JsonEventTypes {
+  using number_integer_t = nlohmann::json::number_integer_t;
+  using number_unsigned_t = nlohmann::json::number_unsigned_t;
+  using number_float_t = nlohmann::json::number_float_t;
+  using string_t = nlohmann::json::string_t;
+  using binary_t = nlohmann::json::binary_t;
+};
+
 namespace detail {
 
 // The reader, for any handler with json_sax's member functions (called directly, not virtually:
-// the bounded reader builds its trees through it).
+// the bounded reader and the decoders of large answers read through it). A handler whose
+// number_float takes a std::string_view is given the number's text in place; the text is copied
+// into a string only for one that takes json_sax's.
 template <typename Handler>
 class JsonEventReader {
  public:
@@ -310,8 +321,13 @@ class JsonEventReader {
       v = std::strtod(copy.c_str(), nullptr);
     }
     if (!std::isfinite(v)) return fail();
-    std::string raw(start, p_);
-    return events_.number_float(v, raw);
+    const std::string_view raw(start, static_cast<std::size_t>(p_ - start));
+    if constexpr (requires { events_.number_float(v, raw); }) {
+      return events_.number_float(v, raw);
+    } else {
+      const std::string copy(raw);
+      return events_.number_float(v, copy);
+    }
   }
 
   const char* p_;
@@ -321,11 +337,16 @@ class JsonEventReader {
   std::string string_;
 };
 
-// As readJsonEvents, for a handler of any type.
+}  // namespace detail
+
+// As readJsonEvents, for a handler of any type, its events called directly.
 template <typename Handler>
 bool readJsonEventsWith(std::string_view text, Handler& events) {
-  return JsonEventReader<Handler>(text, events).read();
+  return detail::JsonEventReader<Handler>(text, events).read();
 }
 
+namespace detail {
+using platform::readJsonEventsWith;
 }  // namespace detail
+
 }  // namespace platform
