@@ -131,7 +131,7 @@ enum class At {
   Skip,      // in a value nobody reads
 };
 
-class Reader final : public nlohmann::json_sax<json> {
+class Reader final : public platform::JsonEventTypes {
  public:
   explicit Reader(std::span<const std::string> path = {}) : path_(path) {
     at.reached.assign(path.size(), 0);
@@ -142,34 +142,34 @@ class Reader final : public nlohmann::json_sax<json> {
   DrawingListAt at;
   std::size_t entries() const { return entries_; }
 
-  bool null() override { return scalar({}); }
-  bool boolean(bool v) override {
+  bool null() { return scalar({}); }
+  bool boolean(bool v) {
     Scalar s;
     s.kind = Scalar::Bool;
     s.boolean = v;
     return scalar(s);
   }
-  bool number_integer(number_integer_t v) override {
+  bool number_integer(number_integer_t v) {
     Scalar s;
     s.kind = Scalar::Signed;
     s.signedValue = v;
     s.number = static_cast<double>(v);
     return scalar(s);
   }
-  bool number_unsigned(number_unsigned_t v) override {
+  bool number_unsigned(number_unsigned_t v) {
     Scalar s;
     s.kind = Scalar::Unsigned;
     s.unsignedValue = v;
     s.number = static_cast<double>(v);
     return scalar(s);
   }
-  bool number_float(number_float_t v, const string_t&) override {
+  bool number_float(number_float_t v, std::string_view) {
     Scalar s;
     s.kind = Scalar::Float;
     s.number = v;
     return scalar(s);
   }
-  bool string(string_t& v) override {
+  bool string(string_t& v) {
     if (stack_.back() == At::Skip || stack_.back() == At::Document || stack_.back() == At::Path)
       return scalar({});
     string_ = std::move(v);
@@ -177,19 +177,19 @@ class Reader final : public nlohmann::json_sax<json> {
     s.kind = Scalar::String;
     return scalar(s);
   }
-  bool binary(binary_t&) override { return scalar({}); }
+  bool binary(binary_t&) { return scalar({}); }
 
-  bool key(string_t& k) override {
+  bool key(string_t& k) {
     key_ = std::move(k);
     return true;
   }
 
-  bool start_object(std::size_t) override { return open(true); }
-  bool end_object() override { return close(); }
-  bool start_array(std::size_t) override { return open(false); }
-  bool end_array() override { return close(); }
+  bool start_object(std::size_t) { return open(true); }
+  bool end_object() { return close(); }
+  bool start_array(std::size_t) { return open(false); }
+  bool end_array() { return close(); }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
     failed = true;
     return false;
   }
@@ -451,7 +451,7 @@ class Reader final : public nlohmann::json_sax<json> {
 
 std::vector<DrawingRecord> readDrawingListText(std::string_view text) {
   Reader reader;
-  const bool ok = platform::readJsonEvents(text, reader);
+  const bool ok = platform::readJsonEventsWith(text, reader);
   if (!ok || reader.failed) return {};
   return std::move(reader.out);
 }
@@ -464,7 +464,7 @@ DrawingListAt readDrawingListAt(std::string_view text, std::span<const std::stri
     return at;
   }
   Reader reader(path);
-  const bool ok = platform::readJsonEvents(text, reader);
+  const bool ok = platform::readJsonEventsWith(text, reader);
   if (!ok || reader.failed) return {};
   reader.at.parsed = true;
   if (reader.at.listFound()) {

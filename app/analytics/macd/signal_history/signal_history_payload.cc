@@ -15,29 +15,31 @@ using nlohmann::json;
 
 // Builds the answer's tree except the rows of `data`: each row is built alone, taken apart at
 // its end and freed while the next one is read, so the worker never holds (or frees) the tree of
-// thousands of rows at once.
-class RowStreamingBuilder final : public nlohmann::json_sax<json> {
+// thousands of rows at once. Its events are called directly by the reader, not virtually.
+class RowStreamingBuilder final : public platform::JsonEventTypes {
  public:
   explicit RowStreamingBuilder(json& root) : top_(root, false) {}
 
-  bool null() override { return inRow() ? row_->null() : top_.null(); }
-  bool boolean(bool v) override { return inRow() ? row_->boolean(v) : top_.boolean(v); }
-  bool number_integer(number_integer_t v) override {
+  bool null() { return inRow() ? row_->null() : top_.null(); }
+  bool boolean(bool v) { return inRow() ? row_->boolean(v) : top_.boolean(v); }
+  bool number_integer(number_integer_t v) {
     return inRow() ? row_->number_integer(v) : top_.number_integer(v);
   }
-  bool number_unsigned(number_unsigned_t v) override {
+  bool number_unsigned(number_unsigned_t v) {
     return inRow() ? row_->number_unsigned(v) : top_.number_unsigned(v);
   }
-  bool number_float(number_float_t v, const string_t& text) override {
-    return inRow() ? row_->number_float(v, text) : top_.number_float(v, text);
+  // The tree keeps the value, not its text: the number's text is not copied for it.
+  bool number_float(number_float_t v, std::string_view) {
+    static const string_t unread;
+    return inRow() ? row_->number_float(v, unread) : top_.number_float(v, unread);
   }
-  bool string(string_t& v) override { return inRow() ? row_->string(v) : top_.string(v); }
-  bool binary(binary_t& v) override { return inRow() ? row_->binary(v) : top_.binary(v); }
-  bool key(string_t& v) override {
+  bool string(string_t& v) { return inRow() ? row_->string(v) : top_.string(v); }
+  bool binary(binary_t& v) { return inRow() ? row_->binary(v) : top_.binary(v); }
+  bool key(string_t& v) {
     if (depth_ == 1) topKey_ = v;
     return inRow() ? row_->key(v) : top_.key(v);
   }
-  bool start_object(std::size_t size) override {
+  bool start_object(std::size_t size) {
     if (++depth_ > platform::kMaxJsonDepth) return false;
     // A row of `data` starts.
     if (depth_ == 3 && inData_) {
@@ -46,7 +48,7 @@ class RowStreamingBuilder final : public nlohmann::json_sax<json> {
     }
     return inRow() ? row_->start_object(size) : top_.start_object(size);
   }
-  bool end_object() override {
+  bool end_object() {
     const bool ok = inRow() ? row_->end_object() : top_.end_object();
     if (depth_ == 3 && row_) {
       row_.reset();
@@ -56,18 +58,18 @@ class RowStreamingBuilder final : public nlohmann::json_sax<json> {
     --depth_;
     return ok;
   }
-  bool start_array(std::size_t size) override {
+  bool start_array(std::size_t size) {
     if (++depth_ > platform::kMaxJsonDepth) return false;
     if (depth_ == 2 && topKey_ == "data") inData_ = true;
     return inRow() ? row_->start_array(size) : top_.start_array(size);
   }
-  bool end_array() override {
+  bool end_array() {
     const bool ok = inRow() ? row_->end_array() : top_.end_array();
     if (depth_ == 2) inData_ = false;
     --depth_;
     return ok;
   }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
     return false;
   }
 
@@ -149,7 +151,7 @@ platform::Result<SignalHistoryPayload> signalHistoryPayloadFrom(nlohmann::json&&
 platform::Result<SignalHistoryPayload> decodeSignalHistoryText(std::string_view text) {
   json answer;
   RowStreamingBuilder builder(answer);
-  if (!platform::readJsonEvents(text, builder))
+  if (!platform::readJsonEventsWith(text, builder))
     return std::unexpected(platform::Failure::plain("The signal history answer is not valid JSON"));
   if (!answer.is_object()) return std::unexpected(notAnObject());
   return payloadOf(answer, std::move(builder.rows));
