@@ -42,7 +42,8 @@ class BoundedDomBuilder {
   bool boolean(bool value) { return put(Json(value)); }
   bool number_integer(number_integer_t value) { return put(Json(value)); }
   bool number_unsigned(number_unsigned_t value) { return put(Json(value)); }
-  bool number_float(number_float_t value, std::string_view) { return put(Json(value)); }
+  // The text as a string, not in place: the parser inlined around a view measured slower.
+  bool number_float(number_float_t value, const string_t&) { return put(Json(value)); }
   bool string(string_t& value) { return put(Json(std::move(value))); }
   bool binary(binary_t& value) { return put(Json(std::move(value))); }
   bool start_object(std::size_t) {
